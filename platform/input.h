@@ -1,0 +1,4 @@
+#pragma once
+
+#include "platform/input/Input.h"
+#include "platform/input/InputInjection.h"

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "platform/engine.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Renderer.h"
+
+enum class RenderMode {
+    Overlay,  // its world is the screen in pixels; drawn after, and hit before, every camera
+    Camera,   // lies in the world's z = 0 plane, filling its camera's view; sorts among renderers
+};
+
+// Draws the graphics on and below its object, in hierarchy order. A disabled canvas is neither drawn nor hit.
+//
+// A root canvas (one under no other) sizes, scales and places its own rectangle to cover the screen. A nested one
+// takes mode, camera and scale from its root, and is drawn in its place in the hierarchy unless it overrides sorting.
+class Canvas : public Renderer {
+public:
+    // Camera mode without a camera set uses the main camera.
+    RenderMode GetRenderMode() const { return Root().renderMode; }
+    void SetRenderMode(RenderMode mode);
+    // Null in overlay mode.
+    Camera* WorldCamera() const;
+    void SetWorldCamera(Camera* camera);
+
+    // The canvas is scaled so that this much of it, 1080x1920 by default, always fits the screen.
+    void SetReferenceResolution(Vector2 size);
+    // Screen pixels per canvas unit.
+    float ScaleFactor() const;
+
+    // Gives a nested canvas a place of its own in the drawing order, free of the masks above it.
+    void SetOverrideSorting(bool value) { overrideSorting = value; }
+    bool SortsByItself() const { return overrideSorting || IsRoot(); }
+
+    bool IsRoot() const { return &Root() == this; }
+    const Canvas& Root() const;
+    // The root canvas a transform is on or under; null if there is none.
+    static Canvas* RootOf(const Transform& transform);
+
+    // Happens by itself every frame; call it to follow a camera that has just moved.
+    void FitToScreen();
+
+    void Draw(Painter& painter) override;
+    bool IsOverlay() const override { return WorldCamera() == nullptr; }
+
+protected:
+    void Awake() override;
+
+private:
+    RenderMode renderMode = RenderMode::Overlay;
+    Ref<Camera> worldCamera;
+    Vector2 referenceResolution{1080, 1920};
+    bool overrideSorting = false;
+};
