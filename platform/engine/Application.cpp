@@ -1,0 +1,47 @@
+#include "platform/engine/Application.h"
+
+#include "platform/engine/Component.h"
+#include "platform/engine/EngineOptions.h"
+#include "platform/engine/RunState.h"
+#include "platform/engine/World.h"
+
+namespace {
+
+struct RunnerRequests {
+    int targetFrameRate = 60;
+    bool quit = false;
+};
+
+}  // namespace
+
+namespace Application {
+
+const std::string& DataFolder() { return RunState<EngineOptions>().dataFolder; }
+
+const std::string& ContentFolder() { return RunState<EngineOptions>().contentFolder; }
+
+bool IsHeadless() { return RunState<EngineOptions>().isHeadless; }
+
+bool IsDevelopmentBuild() { return RunState<EngineOptions>().isDevelopmentBuild; }
+
+int TargetFrameRate() { return RunState<RunnerRequests>().targetFrameRate; }
+
+void SetTargetFrameRate(int framesPerSecond) { RunState<RunnerRequests>().targetFrameRate = framesPerSecond; }
+
+void RequestQuit() { RunState<RunnerRequests>().quit = true; }
+
+bool IsQuitRequested() { return RunState<RunnerRequests>().quit; }
+
+void NotifyPause(bool paused) { RunState<World>().NotifyPause(paused); }
+
+}  // namespace Application
+
+namespace Screen {
+
+int Width() { return RunState<EngineOptions>().screenWidth; }
+
+int Height() { return RunState<EngineOptions>().screenHeight; }
+
+Vector2 Size() { return {static_cast<float>(Width()), static_cast<float>(Height())}; }
+
+}  // namespace Screen

@@ -1,0 +1,3 @@
+#include "platform/engine/EngineOptions.h"
+
+std::string DefaultContentFolder() { return TALVOREN_CONTENT_DIR; }

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <exception>
+#include <functional>
+#include <string>
+#include <string_view>
+
+enum class LogLevel { Info, Warning, Error };
+
+namespace Log {
+
+void Info(std::string_view message);
+void Warning(std::string_view message);
+void Error(std::string_view message);
+// Writes a failure's message at error level.
+void Exception(std::exception_ptr failure);
+
+// Runs the action; whatever escapes it is logged and goes no further.
+template <class Callable>
+void Guarded(Callable&& action) {
+    try {
+        action();
+    } catch (...) {
+        Exception(std::current_exception());
+    }
+}
+
+// While one exists, lines go to its receiver instead of stderr. The newest wins.
+class Redirect {
+public:
+    using Receiver = std::function<void(LogLevel, std::string_view)>;
+
+    explicit Redirect(Receiver receiver);
+    Redirect(const Redirect&) = delete;
+    ~Redirect();
+
+private:
+    Receiver previous;
+};
+
+// The line as stderr and the log file show it, with its level and a line break.
+std::string FormatLine(LogLevel level, std::string_view message);
+void WriteToConsole(LogLevel level, std::string_view message);
+
+}  // namespace Log

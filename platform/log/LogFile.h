@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdio>
+#include <string>
+
+#include "platform/log/Log.h"
+
+// While it exists, log lines go to stderr and to a file. A full file moves to "<path>.1", replacing the one before.
+class LogFile {
+public:
+    static constexpr const char* DefaultName = "talvoren.log";
+
+    explicit LogFile(std::string path, long maxBytes = 1 << 20);
+    ~LogFile();
+
+private:
+    void Write(LogLevel level, std::string_view message);
+
+    std::string path;
+    long maxBytes;
+    std::FILE* file;
+    Log::Redirect redirect;
+};
