@@ -15,8 +15,8 @@ template <class... Args>
 class Delegate {
 public:
     template <class Callable>
-    requires(!std::is_same_v<Callable, Delegate> && std::is_invocable_v<Callable&, Args...>)
-    Delegate(Callable callable) : call(std::move(callable)) {}
+    requires(!std::is_same_v<Callable, Delegate> && std::is_invocable_v<Callable&, Args...>) Delegate(Callable callable)
+        : call(std::move(callable)) {}
 
     template <class T, class Method>
     Delegate(T* target, Method method) : target(target), method(method), sameMethod(&SameMethod<Method>) {

@@ -36,8 +36,7 @@ public:
     Ref(std::nullptr_t) {}
     Ref(T* target) : target(target), alive(target ? static_cast<const Referable*>(target)->alive : nullptr) {}
     template <class Derived>
-    requires std::is_convertible_v<Derived*, T*>
-    Ref(const Ref<Derived>& other) : Ref(other.Get()) {}
+    requires std::is_convertible_v<Derived*, T*> Ref(const Ref<Derived>& other) : Ref(other.Get()) {}
 
     T* Get() const { return alive && *alive ? target : nullptr; }
     explicit operator bool() const { return Get() != nullptr; }

@@ -25,4 +25,6 @@ T& RunState() {
 }
 
 template <class T>
-bool HasRunState() { return runStateInstance<T> != nullptr; }
+bool HasRunState() {
+    return runStateInstance<T> != nullptr;
+}

@@ -44,7 +44,8 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
 }
 
 Transform& Transform::GetChild(int index) const {
-    if (index < 0 || index >= ChildCount()) throw std::out_of_range(Format("'{0}' has no child {1}", Object().Name(), index));
+    if (index < 0 || index >= ChildCount())
+        throw std::out_of_range(Format("'{0}' has no child {1}", Object().Name(), index));
     return *children[index];
 }
 
@@ -60,7 +61,9 @@ bool Transform::IsChildOf(const Transform& ancestor) const {
     return this == &ancestor || (parent && parent->IsChildOf(ancestor));
 }
 
-int Transform::SiblingIndex() const { return static_cast<int>(std::ranges::find(Siblings(), this) - Siblings().begin()); }
+int Transform::SiblingIndex() const {
+    return static_cast<int>(std::ranges::find(Siblings(), this) - Siblings().begin());
+}
 
 void Transform::SetSiblingIndex(int index) {
     if (IsDestroyed()) return;

@@ -41,6 +41,8 @@ std::string FormatLine(LogLevel level, std::string_view message) {
     return Format("[{0}] {1}\n", LevelNames[static_cast<int>(level)], message);
 }
 
-void WriteToConsole(LogLevel level, std::string_view message) { std::fputs(FormatLine(level, message).c_str(), stderr); }
+void WriteToConsole(LogLevel level, std::string_view message) {
+    std::fputs(FormatLine(level, message).c_str(), stderr);
+}
 
 }  // namespace Log

@@ -17,9 +17,13 @@ constexpr float Clamp01(float value) { return Clamp(value, 0.0f, 1.0f); }
 
 // Both work on floats, vectors and colours.
 template <class T>
-constexpr T LerpUnclamped(T from, T to, float t) { return from + (to - from) * t; }
+constexpr T LerpUnclamped(T from, T to, float t) {
+    return from + (to - from) * t;
+}
 template <class T>
-constexpr T Lerp(T from, T to, float t) { return LerpUnclamped(from, to, Clamp01(t)); }
+constexpr T Lerp(T from, T to, float t) {
+    return LerpUnclamped(from, to, Clamp01(t));
+}
 
 // Where value lies between from and to, within [0, 1].
 constexpr float InverseLerp(float from, float to, float value) {

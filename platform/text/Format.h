@@ -15,8 +15,8 @@ public:
     FormatArgument(float value);
     FormatArgument(double value);
     template <class Integer>
-    requires std::is_integral_v<Integer>
-    FormatArgument(Integer value) : text(std::to_string(value)), number(static_cast<double>(value)), isNumber(true) {}
+    requires std::is_integral_v<Integer> FormatArgument(Integer value)
+        : text(std::to_string(value)), number(static_cast<double>(value)), isNumber(true) {}
 
     // The value's text under a specifier; plain for a text or an unknown specifier.
     std::string ToString(std::string_view specifier) const;
