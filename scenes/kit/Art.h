@@ -1,6 +1,7 @@
 #pragma once
 
-// A picture of content/ui/. One with borders is nine-sliced: its corners keep their size and the rest stretches.
+// A picture of content/ui/. One with borders is sliced: its corners keep their size and the rest stretches. One with
+// side borders only stretches sideways, and its ends grow with its height.
 struct Art {
     const char* name = nullptr;
     float left = 0.0f;
@@ -16,13 +17,13 @@ inline constexpr Art Panel{"panel", 76, 100, 76, 76};
 inline constexpr Art PanelInset{"panel_inset", 48, 48, 48, 48};  // a well inside a panel
 inline constexpr Art Card{"card", 40, 48, 40, 40};
 inline constexpr Art PhotoFrame{"photo_frame", 24, 32, 24, 24};
-inline constexpr Art Pill{"pill", 42, 42, 42, 37};      // 80 high
-inline constexpr Art Ribbon{"ribbon", 114, 0, 114, 0};  // 156 high
-inline constexpr Art Tray{"tray", 76, 8, 76, 76};       // open at the bottom
-inline constexpr Art Tab{"tab", 40, 8, 40, 40};         // open at the bottom
+inline constexpr Art Pill{"pill", 42, 0, 42, 0};
+inline constexpr Art Ribbon{"ribbon", 114, 0, 114, 0};
+inline constexpr Art Tray{"tray", 76, 8, 76, 76};  // open at the bottom
+inline constexpr Art Tab{"tab", 40, 8, 40, 40};    // open at the bottom
 inline constexpr Art TabGold{"tab_gold", 40, 8, 40, 40};
-inline constexpr Art BarTrack{"bar_track", 30, 27, 30, 27};  // 56 high
-inline constexpr Art BarFill{"bar_fill", 22, 22, 22, 17};    // 40 high
+inline constexpr Art BarTrack{"bar_track", 30, 0, 30, 0};
+inline constexpr Art BarFill{"bar_fill", 22, 0, 22, 0};
 inline constexpr Art Disc{"disc"};
 inline constexpr Art Badge{"badge"};
 
@@ -36,7 +37,7 @@ inline constexpr Art ButtonCream{"button_cream", 50, 66, 50, 50};
 
 // White shapes, to be tinted.
 inline constexpr Art Rounded{"rounded", 34, 34, 34, 34};
-inline constexpr Art PillPlain{"pill_plain", 33, 31, 33, 31};
+inline constexpr Art PillPlain{"pill_plain", 33, 0, 33, 0};
 inline constexpr Art Circle{"circle"};
 inline constexpr Art Ring{"ring"};
 inline constexpr Art Glow{"glow"};

@@ -1,0 +1,11 @@
+#pragma once
+
+// Everything screens and popups are built with.
+#include "scenes/kit/Art.h"
+#include "scenes/kit/Buttons.h"
+#include "scenes/kit/Labels.h"
+#include "scenes/kit/Placement.h"
+#include "scenes/kit/PopupFrame.h"
+#include "scenes/kit/ProgressBar.h"
+#include "scenes/kit/Style.h"
+#include "scenes/kit/Surfaces.h"
