@@ -1,0 +1,11 @@
+#pragma once
+
+#include "platform/engine.h"
+
+// The hint booster's button. It does nothing yet.
+class ButtonHint final : public Component {
+public:
+    void StartHintTutorial() {}
+    void OnStartDrag() {}
+    void OnEndDrag() {}
+};

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <vector>
+
+#include "play/content/RoomData.h"
+#include "tests/support/TestWorld.h"
+
+class Room;
+class Sticker;
+
+// A world with what sticker play needs: the managers, the camera, the in-game screen, the room and the tray.
+class PlayWorld : public TestWorld {
+public:
+    explicit PlayWorld(double delta = DefaultDelta);
+
+    // Opens a room as a level, in the game's own order, and steps until it has settled.
+    void Load(RoomDataPtr room, bool isUpgrade = false);
+    void Load(RoomData room, bool isUpgrade = false);
+    // The same with a room of the catalogue; it selects that level.
+    void LoadLevel(int levelIndex);
+    // Quits, which saves, and starts again on the same data folder with no room loaded.
+    void Relaunch();
+
+    Room& GetRoom() const;
+    // Throws for an Id that the room does not have.
+    Sticker& GetSticker(int id) const;
+    // Sticks a sticker as an accepted drop does, leaving the tray's option alone, and steps to the end of its fold.
+    void Place(int id);
+
+private:
+    void BuildScene();
+};
+
+// A room with that many stickers in each stage, the last being the premium one. Every sticker is 1.6 by 1.2 units, has
+// a silhouette, and lies in a grid of four columns, 2.5 units from its neighbours.
+RoomData MakeRoom(const std::vector<int>& stageSizes);
+// The record of the sticker with that Id, to be changed before the room is loaded.
+StickerData& StickerOf(RoomData& room, int id);
