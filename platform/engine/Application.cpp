@@ -20,6 +20,8 @@ const std::string& DataFolder() { return RunState<EngineOptions>().dataFolder; }
 
 const std::string& ContentFolder() { return RunState<EngineOptions>().contentFolder; }
 
+std::string ContentPath(const std::string& path) { return path.starts_with('/') ? path : ContentFolder() + "/" + path; }
+
 bool IsHeadless() { return RunState<EngineOptions>().isHeadless; }
 
 bool IsDevelopmentBuild() { return RunState<EngineOptions>().isDevelopmentBuild; }

@@ -9,6 +9,8 @@ namespace Application {
 
 const std::string& DataFolder();
 const std::string& ContentFolder();
+// A path relative to the content folder made whole; an absolute one stays.
+std::string ContentPath(const std::string& path);
 bool IsHeadless();
 bool IsDevelopmentBuild();
 

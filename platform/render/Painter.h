@@ -19,6 +19,8 @@ struct Paint {
     Paint(Color color = {1, 1, 1, 1}, const Material* material = nullptr) : Paint(color, color, material) {}
     Paint(Color top, Color bottom, const Material* material = nullptr) : Top(top), Bottom(bottom), Effect(material) {}
 
+    Paint Tinted(Color tint) const { return {Top * tint, Bottom * tint, Effect}; }
+
     Color Top;
     Color Bottom;
     const Material* Effect;

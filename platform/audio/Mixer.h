@@ -1,0 +1,44 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioDevice.h"
+
+struct Mix_Chunk;
+
+// A channel of the mixer. It falls silent, and is free for another clip, when this object goes.
+class MixerChannel {
+public:
+    explicit MixerChannel(int index) : index(index) {}
+    MixerChannel(const MixerChannel&) = delete;
+    ~MixerChannel();
+
+    void SetVolume(float volume) const;
+
+private:
+    int index;
+};
+
+// The run's connection to the sound device. Music plays on a channel like any effect, so it loops without a gap.
+class Mixer {
+public:
+    Mixer() = default;
+    Mixer(const Mixer&) = delete;
+    ~Mixer();
+
+    bool Open(AudioOutput output);
+    bool IsOpen() const { return !channels.empty(); }
+    // Null when the device is closed, every channel is taken or the clip cannot be read.
+    std::shared_ptr<MixerChannel> Play(const AudioClip& clip, bool loop, float volume);
+    int PlayingCount() const;
+
+private:
+    Mix_Chunk* SamplesOf(const AudioClip& clip);
+
+    std::vector<std::weak_ptr<MixerChannel>> channels;
+    std::map<std::string, Mix_Chunk*> samplesByPath;  // null for a file that failed, so it is reported once
+};

@@ -1,0 +1,4 @@
+#pragma once
+
+#include "platform/particles/ParticleSystem.h"
+#include "platform/particles/UIParticleEffect.h"

@@ -1,0 +1,3 @@
+#pragma once
+
+enum class MusicType { None = -1, Home, Game };

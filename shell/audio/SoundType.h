@@ -1,0 +1,27 @@
+#pragma once
+
+enum class SoundType {
+    None = -1,
+    Click,
+    BoosterHint,
+    CollectItem,
+    ItemFail,
+    Lose,
+    StickMove,
+    StickPaste,
+    StickPut,
+    TimeOut,
+    Unbox,
+    Win,
+    Claim,
+    Coin,
+    CollectLevel,
+    PopupDisappear,
+    PopupShow,
+    Progress,
+    Ticket,
+    TransferIn,
+    TransferOut,
+    ClickCamera,
+    Camera,
+};
