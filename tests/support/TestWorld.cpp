@@ -1,5 +1,7 @@
 #include "tests/support/TestWorld.h"
 
+#include "platform/random.h"
+
 TestWorld::TestWorld(double delta) : TestWorld(EngineOptions{.fixedDelta = delta}) {}
 
 TestWorld::TestWorld(EngineOptions wanted) : options(std::move(wanted)) {
@@ -29,4 +31,7 @@ bool TestWorld::StepUntil(const std::function<bool()>& condition, int maxFrames)
 
 void TestWorld::Quit() { engine->Quit(); }
 
-void TestWorld::Restart() { engine.emplace(options); }
+void TestWorld::Restart() {
+    engine.emplace(options);
+    Random::Seed(1);
+}

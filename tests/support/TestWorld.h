@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/datetime.h"
 #include "platform/engine.h"
 #include "tests/support/CapturedLog.h"
 #include "tests/support/TempFolder.h"
@@ -41,6 +42,9 @@ public:
         StepUntil([&] { return task.IsDone(); }, maxFrames);
         return task.Result();
     }
+
+    // The device's calendar clock. Once set it advances with the frames; a restart puts the real one back.
+    void SetDeviceClock(DateTime now) { DeviceClock::Set(now); }
 
     // The quit notice, then the end of every object.
     void Quit();

@@ -1,0 +1,27 @@
+#include "core/clock/SerializableTime.h"
+
+#include "platform/log.h"
+
+DateTime SerializableTime::Time() const {
+    if (!cachedTime) {
+        Log::Info("No cached");
+        cachedTime = ParseTimeString();
+    }
+    return *cachedTime;
+}
+
+void SerializableTime::SetTime(DateTime time) {
+    cachedTime = time;
+    timeString = time.ToIso8601();
+}
+
+DateTime SerializableTime::ParseTimeString() const {
+    if (timeString.empty()) {
+        Log::Info("string is null");
+        return DateTime::MinValue();
+    }
+    Log::Info("set cache");
+    const std::optional<DateTime> time = DateTime::ParseIso8601(timeString);
+    if (!time) Log::Error("The stored time '" + timeString + "' is not ISO 8601");
+    return time.value_or(DateTime::MinValue());
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "core/SingletonComponent.h"
+
+namespace HomeFeatures::DailyLogin {
+
+// The rules of the daily login. It does nothing yet.
+class DailyLoginManager : public SingletonComponent<DailyLoginManager> {
+public:
+    void OnNewDay() {}
+};
+
+}  // namespace HomeFeatures::DailyLogin

@@ -1,0 +1,4 @@
+#pragma once
+
+#include "platform/content/Content.h"
+#include "platform/content/ContentReference.h"

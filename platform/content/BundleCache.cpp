@@ -1,0 +1,146 @@
+#include "platform/content/BundleCache.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <list>
+#include <set>
+
+#include "platform/content/Content.h"
+#include "platform/content/Sha256.h"
+#include "platform/files.h"
+#include "platform/http.h"
+#include "platform/log.h"
+#include "platform/settings.h"
+#include "platform/text.h"
+
+using BundleCache::MissingFile;
+
+namespace {
+
+constexpr size_t ParallelTransfers = 4;
+
+bool Matches(const BundleFile& file, const std::string& bytes) {
+    return std::ssize(bytes) == file.Size && Sha256Hex(bytes) == file.Sha256;
+}
+
+bool IsCached(const std::string& bundle, const BundleFile& file) {
+    const std::optional<std::string> path = BundleCache::PathOf(bundle, file.Name);
+    const std::optional<std::string> bytes = path ? Files::Read(*path) : std::nullopt;
+    return bytes && Matches(file, *bytes);
+}
+
+bool Refuse(const MissingFile& missing, const std::string& reason) {
+    Log::Warning(Format("Cannot download '{0}' of bundle '{1}': {2}", missing.File.Name, missing.Bundle, reason));
+    return false;
+}
+
+bool Store(const MissingFile& missing, const HttpResponse& response) {
+    if (!response.Succeeded()) return Refuse(missing, response.Error);
+    if (!Matches(missing.File, response.Body)) return Refuse(missing, "its size or hash is not the catalog's");
+    const std::optional<std::string> path = BundleCache::PathOf(missing.Bundle, missing.File.Name);
+    return (path && Files::Write(*path, response.Body)) || Refuse(missing, "the cache cannot be written");
+}
+
+// The files of one download, a few under way at a time.
+class DownloadQueue {
+public:
+    explicit DownloadQueue(const std::vector<MissingFile>& files) : files(files) {}
+
+    bool IsEmpty() const { return started == files.size() && running.empty(); }
+
+    void StartMore() {
+        while (started < files.size() && running.size() < ParallelTransfers) running.emplace_back(files[started++]);
+    }
+
+    // False when one of them failed.
+    bool StoreEnded() {
+        for (auto each = running.begin(); each != running.end();) {
+            if (!each->transfer.Poll()) {
+                ++each;
+                continue;
+            }
+            if (!Store(each->missing, each->transfer.Response())) return false;
+            storedBytes += each->missing.File.Size;
+            each = running.erase(each);
+        }
+        return true;
+    }
+
+    float Fraction() const {
+        int64_t received = storedBytes;
+        for (const Running& each : running) received += std::ssize(each.transfer.Response().Body);
+        return static_cast<float>(received) / static_cast<float>(BundleCache::TotalSize(files));
+    }
+
+private:
+    struct Running {
+        explicit Running(const MissingFile& missing)
+            : missing(missing),
+              transfer({.Url = BundleCache::RemoteUrl(missing.Bundle + "/" + missing.File.Name),
+                        .MaxBodyBytes = static_cast<size_t>(std::max(missing.File.Size, 0))}) {}
+
+        const MissingFile& missing;
+        HttpTransfer transfer;
+    };
+
+    const std::vector<MissingFile>& files;
+    std::list<Running> running;
+    size_t started = 0;
+    int64_t storedBytes = 0;
+};
+
+}  // namespace
+
+std::string BundleCache::RemoteUrl(const std::string& path) {
+    std::string base = Settings::GetString("content.remote");
+    if (base.find("://") == std::string::npos) {
+        base = "file://" + Http::EscapePath((std::filesystem::absolute(Application::ContentFolder()) / base).string());
+    }
+    if (!base.ends_with('/')) base += '/';
+    return base + Http::EscapePath(path);
+}
+
+std::optional<std::string> BundleCache::PathOf(const std::string& bundle, const std::string& file) {
+    const std::optional<std::string> folder = Files::PathInside(Content::CacheFolder() + "/bundles", bundle);
+    return folder ? Files::PathInside(*folder, file) : std::nullopt;
+}
+
+std::optional<std::vector<MissingFile>> BundleCache::FindMissing(const ContentCatalog& catalog,
+                                                                 const std::string& key) {
+    if (!catalog.FindEntry(key)) return std::nullopt;
+    std::set<std::string> bundleNames;
+    for (const CatalogEntry& entry : catalog.Entries) {
+        if (entry.AnswersTo(key) && !entry.IsLocal()) bundleNames.insert(entry.Bundle);
+    }
+
+    std::vector<MissingFile> missing;
+    for (const std::string& name : bundleNames) {
+        const ContentBundle* bundle = catalog.FindBundle(name);
+        if (!bundle) return std::nullopt;
+        for (const BundleFile& file : bundle->Files) {
+            if (!IsCached(name, file)) missing.push_back({name, file});
+        }
+    }
+    return missing;
+}
+
+int64_t BundleCache::TotalSize(const std::vector<MissingFile>& files) {
+    int64_t total = 0;
+    // At least a byte each, so that 0 always means that nothing is missing.
+    for (const MissingFile& missing : files) total += std::max(missing.File.Size, 1);
+    return total;
+}
+
+Task<bool> BundleCache::Download(std::vector<MissingFile> files, std::function<void(float)> onProgress) {
+    for (const MissingFile& missing : files) {
+        if (!PathOf(missing.Bundle, missing.File.Name)) co_return Refuse(missing, "its name leads out of the cache");
+    }
+    DownloadQueue queue(files);
+    while (!queue.IsEmpty()) {
+        if (onProgress) onProgress(queue.Fraction());
+        queue.StartMore();
+        co_await NextFrame{};
+        if (!queue.StoreEnded()) co_return false;
+    }
+    co_return true;
+}

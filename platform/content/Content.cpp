@@ -1,0 +1,82 @@
+#include "platform/content/Content.h"
+
+#include <algorithm>
+#include <map>
+
+#include "platform/content/BundleCache.h"
+#include "platform/content/CatalogSource.h"
+#include "platform/files.h"
+#include "platform/log.h"
+
+using Content::Detail::Asset;
+
+namespace {
+
+struct LoadedAssets {
+    // By the address of the catalog entry, whichever name it was asked for by.
+    std::map<std::string, std::map<std::type_index, Asset>> byAddress;
+};
+
+const ContentCatalog& Catalog() { return RunState<CatalogSource>().Catalog(); }
+
+std::string AddressOf(const CatalogEntry& entry) { return ContentReference{entry.Guid, entry.Key}.RuntimeKey(); }
+
+std::optional<std::string> PathOf(const CatalogEntry& entry) {
+    return entry.IsLocal() ? Files::PathInside(Application::ContentFolder(), entry.File)
+                           : BundleCache::PathOf(entry.Bundle, entry.File);
+}
+
+}  // namespace
+
+Task<Asset> Content::Detail::Load(std::string address, std::type_index type, Asset (*read)(const std::string& path)) {
+    co_await NextFrame{};
+    const bool isOnDisk = co_await DownloadDependencies(address);
+    const CatalogEntry* entry = Catalog().FindEntry(address);
+    if (!isOnDisk || !entry) co_return nullptr;
+
+    const std::optional<std::string> path = PathOf(*entry);
+    if (!path) {
+        Log::Error("The file of '" + address + "' lies outside its folder");
+        co_return nullptr;
+    }
+    Asset& asset = RunState<LoadedAssets>().byAddress[AddressOf(*entry)][type];
+    if (!asset) asset = read(*path);
+    co_return asset;
+}
+
+void Content::Release(const std::string& address) {
+    if (const CatalogEntry* entry = Catalog().FindEntry(address))
+        RunState<LoadedAssets>().byAddress.erase(AddressOf(*entry));
+}
+
+void Content::Release(const ContentReference& reference) { Release(reference.RuntimeKey()); }
+
+Task<std::vector<std::string>> Content::CheckForCatalogUpdates() {
+    const bool hasUpdate = co_await RunState<CatalogSource>().CheckForUpdate();
+    std::vector<std::string> names;
+    if (hasUpdate) names.emplace_back(CatalogSource::FileName);
+    co_return names;
+}
+
+Task<void> Content::UpdateCatalogs(std::vector<std::string> names) {
+    co_await NextFrame{};
+    if (std::ranges::find(names, CatalogSource::FileName) != names.end()) RunState<CatalogSource>().ApplyUpdate();
+}
+
+Task<std::optional<int64_t>> Content::GetDownloadSize(std::string key) {
+    co_await NextFrame{};
+    const auto missing = BundleCache::FindMissing(Catalog(), key);
+    if (!missing) co_return std::nullopt;
+    co_return BundleCache::TotalSize(*missing);
+}
+
+Task<bool> Content::DownloadDependencies(std::string key, std::function<void(float)> onProgress) {
+    const auto missing = BundleCache::FindMissing(Catalog(), key);
+    if (!missing) {
+        Log::Warning("The catalog has no content for '" + key + "'");
+        co_return false;
+    }
+    co_return co_await BundleCache::Download(*missing, onProgress);
+}
+
+std::string Content::CacheFolder() { return Application::DataFolder() + "/cache"; }

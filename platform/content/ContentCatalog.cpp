@@ -1,0 +1,25 @@
+#include "platform/content/ContentCatalog.h"
+
+#include <algorithm>
+
+bool CatalogEntry::AnswersTo(const std::string& key) const {
+    return !key.empty() && (Guid == key || Key == key || std::ranges::find(Labels, key) != Labels.end());
+}
+
+const CatalogEntry* ContentCatalog::FindEntry(const std::string& key) const {
+    const auto entry = std::ranges::find_if(Entries, [&](const CatalogEntry& each) { return each.AnswersTo(key); });
+    return entry == Entries.end() ? nullptr : &*entry;
+}
+
+const ContentBundle* ContentCatalog::FindBundle(const std::string& name) const {
+    const auto bundle = std::ranges::find(Bundles, name, &ContentBundle::Name);
+    return bundle == Bundles.end() ? nullptr : &*bundle;
+}
+
+void ContentCatalog::ReplaceRemotePart(const ContentCatalog& update) {
+    std::erase_if(Entries, [](const CatalogEntry& entry) { return !entry.IsLocal(); });
+    for (const CatalogEntry& entry : update.Entries) {
+        if (!entry.IsLocal()) Entries.push_back(entry);
+    }
+    Bundles = update.Bundles;
+}

@@ -1,0 +1,4 @@
+#pragma once
+
+#include "platform/http/Http.h"
+#include "platform/http/HttpTransfer.h"

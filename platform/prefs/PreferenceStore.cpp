@@ -1,0 +1,89 @@
+#include "platform/prefs/PreferenceStore.h"
+
+#include <filesystem>
+
+#include "platform/files.h"
+#include "platform/log.h"
+#include "platform/prefs/SqliteDatabase.h"
+
+namespace {
+
+// Moves the database and its journal files to a name not yet taken, and gives that name.
+std::string RenameAside(const std::string& path) {
+    std::string aside = path + ".unreadable";
+    for (int copy = 2; Files::Exists(aside); ++copy) aside = path + ".unreadable" + std::to_string(copy);
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        std::error_code ignored;
+        std::filesystem::rename(path + suffix, aside + suffix, ignored);
+    }
+    return aside;
+}
+
+}  // namespace
+
+PreferenceStore::PreferenceStore(std::string path) : path(std::move(path)) {
+    try {
+        OpenOrReplace();
+    } catch (const SqliteError& error) {
+        Log::Error("Cannot open " + this->path + " (" + error.what() + "); progress will not be saved");
+    }
+}
+
+PreferenceStore::~PreferenceStore() = default;
+
+const PreferenceStore::Value* PreferenceStore::Find(const std::string& key) const {
+    const auto found = values.find(key);
+    return found == values.end() ? nullptr : &found->second;
+}
+
+void PreferenceStore::Set(const std::string& key, Value value) {
+    if (const Value* current = Find(key); current && *current == value) return;
+    values[key] = std::move(value);
+    changedKeys.insert(key);
+}
+
+void PreferenceStore::Delete(const std::string& key) {
+    if (values.erase(key) > 0) changedKeys.insert(key);
+}
+
+void PreferenceStore::Save() {
+    if (!database || changedKeys.empty()) return;
+    try {
+        database->Transact([this] { WriteChanges(); });
+        changedKeys.clear();
+    } catch (const SqliteError& error) {
+        Log::Error("Cannot save " + path + ": " + error.what());
+    }
+}
+
+void PreferenceStore::Open() {
+    auto opened = std::make_unique<SqliteDatabase>(path);
+    opened->Run("PRAGMA journal_mode = WAL");
+    opened->Run("PRAGMA synchronous = NORMAL");
+    opened->Run("CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value)");
+    for (auto& row : opened->Run("SELECT CAST(key AS TEXT), value FROM prefs")) {
+        values[std::get<std::string>(row[0])] = std::move(row[1]);
+    }
+    database = std::move(opened);
+}
+
+void PreferenceStore::OpenOrReplace() {
+    try {
+        Open();
+    } catch (const SqliteError& error) {
+        // A lock or a full disk says nothing against the file, and the player's progress is in it.
+        if (error.IsTemporary() || !Files::Exists(path)) throw;
+        Log::Warning(path + " is not a readable database (" + error.what() + "); kept as " + RenameAside(path));
+        Open();
+    }
+}
+
+void PreferenceStore::WriteChanges() {
+    for (const std::string& key : changedKeys) {
+        if (const Value* value = Find(key)) {
+            database->Run("INSERT OR REPLACE INTO prefs(key, value) VALUES(?, ?)", {key, *value});
+        } else {
+            database->Run("DELETE FROM prefs WHERE key = ?", {key});
+        }
+    }
+}

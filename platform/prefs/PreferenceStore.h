@@ -1,0 +1,35 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <variant>
+
+class SqliteDatabase;
+
+// Integers and texts by key, read whole from a database file and written back in one transaction.
+class PreferenceStore {
+public:
+    using Value = std::variant<int, std::string>;
+
+    // A file that is not a readable database is renamed aside and replaced by a new one.
+    explicit PreferenceStore(std::string path);
+    ~PreferenceStore();
+
+    const Value* Find(const std::string& key) const;
+    void Set(const std::string& key, Value value);
+    void Delete(const std::string& key);
+    // A failure is logged, and the changes wait for the next save.
+    void Save();
+
+private:
+    void Open();
+    void OpenOrReplace();
+    void WriteChanges();
+
+    std::string path;
+    std::unique_ptr<SqliteDatabase> database;  // empty when the file could not be opened: nothing is saved then
+    std::map<std::string, Value> values;
+    std::set<std::string> changedKeys;
+};

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+// The player's preference store, "prefs.db" in the data folder. Changes stay in memory until `Save`.
+// A key that is absent, or holds the other type, reads as the fallback.
+namespace Prefs {
+
+int GetInt(const std::string& key, int fallback = 0);
+std::string GetString(const std::string& key, const std::string& fallback = "");
+void SetInt(const std::string& key, int value);
+void SetString(const std::string& key, std::string value);
+bool HasKey(const std::string& key);
+void DeleteKey(const std::string& key);
+// Writes every change, or none of them.
+void Save();
+
+std::string FilePath();
+
+}  // namespace Prefs

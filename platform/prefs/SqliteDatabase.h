@@ -1,0 +1,40 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <variant>
+#include <vector>
+
+struct sqlite3;
+
+class SqliteError : public std::runtime_error {
+public:
+    SqliteError(int code, const char* message) : std::runtime_error(message), code(code) {}
+
+    // Whether the cause lies outside the file: another process holds it, or the disk or the memory gave out.
+    bool IsTemporary() const;
+
+private:
+    int code;
+};
+
+// One connection to a database file, which is made when missing. Every failure throws `SqliteError`.
+class SqliteDatabase {
+public:
+    using Value = std::variant<int, std::string>;
+    using Row = std::vector<Value>;
+
+    explicit SqliteDatabase(const std::string& path);
+
+    // Runs one statement with `parameters` bound to its question marks, and gives its rows.
+    std::vector<Row> Run(const char* sql, const Row& parameters = {});
+    // Commits what `work` runs, or rolls it back when it throws.
+    void Transact(const std::function<void()>& work);
+
+private:
+    void Check(int code) const;
+
+    std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection;
+};

@@ -1,0 +1,4 @@
+#pragma once
+
+#include "platform/random/Random.h"
+#include "platform/random/RandomGenerator.h"

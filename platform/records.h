@@ -1,0 +1,4 @@
+#pragma once
+
+#include "platform/records/Json.h"
+#include "platform/records/Records.h"

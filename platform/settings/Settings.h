@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+
+// Values a person may need to change without a rebuild. content/settings.json names every setting and gives its
+// default, which also fixes its type. Reading an unknown key logs an error and gives an empty value.
+namespace Settings {
+
+std::string GetString(const std::string& key);
+bool GetBool(const std::string& key);
+int GetInt(const std::string& key);
+float GetFloat(const std::string& key);
+
+// Overrides a setting for this run. An unknown key or a text that is not of the setting's type is logged and refused.
+bool Set(const std::string& key, const std::string& text);
+
+}  // namespace Settings

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "platform/math.h"
+
+// The edge or corner at which the fold of a sticker's stick effect is pinned.
+enum class StickDirection { Left, TopLeft, Top, TopRight, Right, BottomRight, Down, BottomLeft };
+
+// From the sticker's centre towards that edge or corner, not normalised; zero for any other value.
+Vector2 DirectionVector(StickDirection direction);

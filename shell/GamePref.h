@@ -1,0 +1,82 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/records/PrefBase.h"
+#include "core/records/SerializedDictionary.h"
+#include "play/content/CheckPointEndData.h"
+#include "play/room/RoomState.h"
+#include "shell/CheckInternetConf.h"
+
+// The player record: progress, wallet, first-time flags and counters. Level indices count from 0.
+class GamePref : public PrefBase<GamePref> {
+public:
+    static constexpr const char* FullName = "GamePref";
+
+    bool IsFirstAppOpen = true;  // until the first save of the install
+    bool IsDragTut = true;       // the drag tutorial is pending
+    bool IsHintTut = true;       // the hint tutorial is pending
+    bool IsLTSticking = false;   // the level map has a cleared room to stick on
+    bool IsFreeTicket = true;    // the free ticket is still to be given
+    bool IsInterExit = false;    // the app quit during an interstitial
+    int InterExitLevelIndex = 0;
+    int LevelIndex = 0;                // the highest unlocked level
+    int CheckpointIndex = -1;          // the last level whose checkpoint start was reported
+    int SelectedIndex = 0;             // the level being played or chosen
+    std::vector<int> PremiumUnlocked;  // level indices
+    std::vector<int> RetryCounts;      // by room Id; only older saves fill it
+    IntByInt RetryCountsDict;          // by room Id
+    int CoinCount = 0;
+    int TicketCount = 0;
+    int HintCount = 1;
+    int AdsRewardCount = 0;
+    int AdsInterCount = 0;
+    int DayRetention = 0;                                        // day changes since the install
+    ::CheckPointEndData CheckPointEndData;                       // not stored
+    std::shared_ptr<CheckInternetConf> CachedCheckInternetConf;  // empty until the first start-up sets it
+    ::RoomStateDict RoomStateDict;
+
+    // A negative count, or a removal of more than there is, leaves the balance alone, yet a spend is still counted and
+    // reported: test the balance first. An earn is reported only with a placement. `isTriggerEvent` raises the
+    // currency's bus event.
+    void AddCoin(int count, const std::string& placement, const std::string& claim_type, bool isTriggerEvent = false);
+    void RemoveCoin(int count, const std::string& placement, const std::string& spend_type,
+                    bool isTriggerEvent = false);
+    void AddTicket(int count, const std::string& place = "", bool isTriggerEvent = false);
+    void RemoveTicket(int count, const std::string& place = "", bool isTriggerEvent = false);
+    void AddHint(int count, const std::string& placement, const std::string& claim_type, bool isTriggerEvent = false);
+    void RemoveHint(int count, const std::string& placement, bool isTriggerEvent = false);
+
+    void UnlockPremium(int index);
+    void UnlockPremium() { UnlockPremium(SelectedIndex); }
+    bool IsPremiumUnlocked(int index) const;
+    bool IsPremiumUnlocked() const { return IsPremiumUnlocked(SelectedIndex); }
+
+    void Members(auto& visit) {
+        visit("IsFirstAppOpen", IsFirstAppOpen);
+        visit("IsDragTut", IsDragTut);
+        visit("IsHintTut", IsHintTut);
+        visit("IsLTSticking", IsLTSticking);
+        visit("IsFreeTicket", IsFreeTicket);
+        visit("IsInterExit", IsInterExit);
+        visit("InterExitLevelIndex", InterExitLevelIndex);
+        visit("LevelIndex", LevelIndex);
+        visit("CheckpointIndex", CheckpointIndex);
+        visit("SelectedIndex", SelectedIndex);
+        visit("PremiumUnlocked", PremiumUnlocked);
+        visit("RetryCounts", RetryCounts);
+        visit("RetryCountsDict", RetryCountsDict);
+        visit("CoinCount", CoinCount);
+        visit("TicketCount", TicketCount);
+        visit("HintCount", HintCount);
+        visit("AdsRewardCount", AdsRewardCount);
+        visit("AdsInterCount", AdsInterCount);
+        visit("DayRetention", DayRetention);
+        visit("CachedCheckInternetConf", CachedCheckInternetConf);
+        visit("RoomStateDict", RoomStateDict);
+    }
+};
+
+// The reader and the writer are compiled once, in GamePref.cpp, instead of in every file that uses the record.
+extern template class PrefBase<GamePref>;
