@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/render/Camera.h"
+#include "platform/render/Display.h"
 #include "platform/render/Font.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"

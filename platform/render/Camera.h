@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "platform/engine.h"
 #include "platform/render/Texture.h"
@@ -10,6 +11,8 @@ class Camera final : public Component {
 public:
     // The first enabled, active camera that draws to the screen; empty when there is none.
     static Ref<Camera> Main();
+    // In the order they were enabled, which is the order they draw in. One destroyed in this frame is still listed.
+    static const std::vector<Camera*>& All();
 
     // Half the height of the view, in world units.
     float OrthographicSize() const { return orthographicSize; }
@@ -26,9 +29,14 @@ public:
     // The size of the screen, or of the target texture.
     Vector2 PixelSize() const;
     float Aspect() const;
+    float PixelsPerUnit() const;
     // A screen point is in pixels from the bottom left; its z is the distance in front of the camera.
     Vector3 WorldToScreenPoint(Vector3 world) const;
     Vector3 ScreenToWorldPoint(Vector3 screen) const;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     float orthographicSize = 9.6f;

@@ -11,8 +11,8 @@ enum class BlendMode { Alpha, Additive };
 enum class MaterialProperty {
     MainTex,      // "_MainTex": a mesh's front
     SecondTex,    // "_SecondTex": a mesh's back
-    TopColor,     // "_TopColor" and "_BottomColor": a vertical gradient multiplied into what is drawn; white
-    BottomColor,  //
+    TopColor,     // "_TopColor": the top of a vertical gradient multiplied into what is drawn; white
+    BottomColor,  // "_BottomColor": its bottom; white
     BackColor,    // "_BackColor": paper laid over a mesh's back, as opaque as its alpha; clear
     GrayAmount,   // "_GrayAmount": 0 colour, 1 grey
 };
@@ -44,7 +44,7 @@ public:
 private:
     TexturePtr textures[2];
     Color colors[3] = {{1, 1, 1, 1}, {1, 1, 1, 1}, {0, 0, 0, 0}};
-    float grayAmount = 0;
+    float floats[1] = {0};
     Vector2 mainTextureOffset;
     BlendMode blend = BlendMode::Alpha;
     bool isSilhouette = false;

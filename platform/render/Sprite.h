@@ -37,6 +37,7 @@ public:
     Vector2 Size() const { return texture->Size(); }  // in reference pixels
     Rect TextureRect() const;                         // in reference pixels, from the texture's bottom left
     Rect Bounds() const;                              // in world units, around the pivot
+    Rect Bounds(Vector2 size) const;                  // the same when stretched to `size`
     const SpriteBorder& Border() const { return layout.Border; }
     Vector2 Pivot() const { return layout.Pivot; }
     float PixelsPerUnit() const { return layout.PixelsPerUnit; }

@@ -28,6 +28,9 @@ public:
 
     void Draw(Painter& painter) override;
 
+protected:
+    void Clone(SceneObject& copy) const override;
+
 private:
     void DrawUnmasked(Painter& painter);
 

@@ -19,6 +19,7 @@ public:
     static TexturePtr Load(const std::string& path);
     // Null when the text is no SVG with a size.
     static TexturePtr FromSvg(std::string svg);
+    // Null for an empty picture.
     static TexturePtr FromPicture(Picture picture);
     // What an off-screen camera draws into; transparent until then.
     static TexturePtr CreateRenderTarget(int width, int height);

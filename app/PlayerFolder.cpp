@@ -1,0 +1,26 @@
+#include "app/PlayerFolder.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "app/CommandLine.h"
+
+namespace {
+
+// A database that was set aside as unreadable is not here: it may be all that is left of somebody's progress.
+constexpr const char* OwnFiles[] = {"prefs.db",       "prefs.db-wal", "prefs.db-shm",
+                                    "screenshot.png", "talvoren.log", "talvoren.log.1"};
+
+}  // namespace
+
+std::string PlayerFolder::Default() {
+    const char* dataHome = std::getenv("XDG_DATA_HOME");
+    if (dataHome && *dataHome == '/') return std::string(dataHome) + "/talvoren";
+    const char* home = std::getenv("HOME");
+    if (home && *home) return std::string(home) + "/.local/share/talvoren";
+    throw UsageError("there is no home folder to keep the player's data in; name one with --data-dir");
+}
+
+void PlayerFolder::Reset(const std::string& folder) {
+    for (const char* name : OwnFiles) std::filesystem::remove_all(std::filesystem::path(folder) / name);
+}

@@ -1,0 +1,59 @@
+#include "platform/render/Picture.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "platform/files.h"
+#include "platform/render/backend/Sdl.h"
+
+namespace {
+// A stream that appends what is written to `bytes`.
+SdlPtr<SDL_RWops> StreamInto(std::string& bytes) {
+    auto stream = Sdl::Own(SDL_AllocRW(), "Cannot create a stream");
+    stream->hidden.unknown.data1 = &bytes;
+    stream->write = [](SDL_RWops* self, const void* data, std::size_t size, std::size_t count) {
+        static_cast<std::string*>(self->hidden.unknown.data1)->append(static_cast<const char*>(data), size * count);
+        return count;
+    };
+    stream->close = [](SDL_RWops* self) {
+        SDL_FreeRW(self);
+        return 0;
+    };
+    return stream;
+}
+}  // namespace
+
+Picture::Picture(int width, int height, Pixel fill)
+    : width(std::max(width, 0)),
+      height(std::max(height, 0)),
+      pixels(static_cast<std::size_t>(this->width) * this->height, fill) {}
+
+std::optional<Picture> Picture::Load(const std::string& path) {
+    const SdlPtr<SDL_RWops> file(SDL_RWFromFile(path.c_str(), "rb"));
+    if (!file) return std::nullopt;
+    Picture picture = Sdl::ToPicture(SdlPtr<SDL_Surface>(IMG_LoadPNG_RW(file.get())));
+    if (picture.pixels.empty()) return std::nullopt;
+    return picture;
+}
+
+Pixel Picture::At(int x, int y) const {
+    if (x < 0 || x >= width || y < 0 || y >= height) throw std::out_of_range("Pixel outside the picture");
+    return pixels[static_cast<std::size_t>(height - 1 - y) * width + x];
+}
+
+std::string Picture::EncodeToPng() const {
+    if (pixels.empty()) throw std::runtime_error("Cannot encode an empty picture");
+    // SDL only reads the pixels, but has no surface over constant ones.
+    auto surface = Sdl::Own(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(pixels.data()), width, height, 32,
+                                                               width * sizeof(Pixel), Sdl::PixelFormat),
+                            "Cannot create a surface");
+    std::string bytes;
+    if (IMG_SavePNG_RW(surface.get(), StreamInto(bytes).get(), 0) != 0) Sdl::Fail("Cannot encode a PNG");
+    return bytes;
+}
+
+void Picture::SavePng(const std::string& path) const {
+    if (!Files::Write(path, EncodeToPng())) throw std::runtime_error("Cannot write " + path);
+}

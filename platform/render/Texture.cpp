@@ -1,0 +1,66 @@
+#include "platform/render/Texture.h"
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <unordered_map>
+
+#include "platform/engine.h"
+#include "platform/files.h"
+#include "platform/log.h"
+#include "platform/render/backend/PictureFilters.h"
+#include "platform/render/backend/Svg.h"
+
+namespace {
+struct LoadedTextures {
+    std::unordered_map<std::string, TexturePtr> ByPath;
+};
+
+TexturePtr ReadFile(const std::string& path) {
+    if (path.ends_with(".svg")) return Texture::FromSvg(Files::Read(path).value_or(""));
+    return Texture::FromPicture(Picture::Load(path).value_or(Picture{}));
+}
+
+int PixelCount(float length) { return std::max(1, static_cast<int>(std::ceil(length))); }
+}  // namespace
+
+Texture::Texture(Kind kind, Vector2 size) : kind(kind), size(size) {}
+
+TexturePtr Texture::Load(const std::string& path) {
+    const std::string fullPath = (std::filesystem::path(Application::ContentFolder()) / path).lexically_normal();
+    TexturePtr& texture = RunState<LoadedTextures>().ByPath[fullPath];
+    if (!texture) texture = ReadFile(fullPath);
+    if (!texture) Log::Error("Cannot load the image " + fullPath);
+    return texture;
+}
+
+TexturePtr Texture::FromSvg(std::string svg) {
+    const auto size = Svg::ReadSize(svg);
+    if (!size) return nullptr;
+    std::shared_ptr<Texture> texture(new Texture(Kind::Vector, *size));
+    texture->svg = std::move(svg);
+    return texture;
+}
+
+TexturePtr Texture::FromPicture(Picture picture) {
+    if (picture.Pixels().empty()) return nullptr;
+    std::shared_ptr<Texture> texture(new Texture(Kind::Bitmap, Vector2(picture.Width(), picture.Height())));
+    texture->bitmap = std::move(picture);
+    return texture;
+}
+
+TexturePtr Texture::CreateRenderTarget(int width, int height) {
+    return TexturePtr(new Texture(Kind::RenderTarget, Vector2(std::max(width, 1), std::max(height, 1))));
+}
+
+Picture Texture::Rasterize(float scale) const {
+    if (kind == Kind::Vector) {
+        Picture picture = Svg::Rasterize(svg, PixelCount(size.x * scale), PixelCount(size.y * scale));
+        if (!picture.Pixels().empty()) return picture;
+        Log::Error("Cannot draw an SVG image");
+        return Picture(1, 1);
+    }
+    Picture picture = bitmap;
+    for (; scale <= 0.5f && picture.Pixels().size() > 1; scale *= 2) picture = PictureFilters::Halve(picture);
+    return picture;
+}

@@ -1,0 +1,72 @@
+#include "platform/render/backend/GlyphAtlas.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/render/backend/Typeface.h"
+
+namespace {
+constexpr int PageSize = 1024;
+constexpr std::size_t MaxPages = 12;
+// A clear rim that filtering fades into, at the edge of every glyph's quad.
+constexpr int Margin = 1;
+constexpr float SmallestSize = 16;
+constexpr float LargestSize = 256;
+constexpr float SizesPerDoubling = 2;
+
+Picture WithMargin(const Picture& image) {
+    Picture padded(image.Width() + 2 * Margin, image.Height() + 2 * Margin, {255, 255, 255, 0});
+    for (int y = 0; y < image.Height(); ++y) {
+        std::copy_n(&image.Pixels()[y * image.Width()], image.Width(),
+                    &padded.Pixels()[(y + Margin) * padded.Width() + Margin]);
+    }
+    return padded;
+}
+}  // namespace
+
+int GlyphAtlas::SizeFor(float pixels) {
+    const float steps = std::ceil(std::log2(std::clamp(pixels, SmallestSize, LargestSize)) * SizesPerDoubling);
+    return static_cast<int>(std::lround(std::exp2(steps / SizesPerDoubling)));
+}
+
+const AtlasGlyph& GlyphAtlas::Get(const GlyphKey& key) {
+    auto found = glyphs.find(key);
+    if (found == glyphs.end()) found = glyphs.emplace(key, Add(key)).first;
+    return found->second;
+}
+
+void GlyphAtlas::EndFrame() {
+    if (pages.size() <= MaxPages) return;
+    glyphs.clear();
+    pages.clear();
+}
+
+AtlasGlyph GlyphAtlas::Add(const GlyphKey& key) {
+    const GlyphPicture rendered = Typeface::Get(key.Bold).Render(key.Character, key.Size, key.Outline);
+    const Picture image = WithMargin(rendered.Image);
+    if (rendered.Image.Pixels().empty() || std::max(image.Width(), image.Height()) > PageSize) return {};
+    const SDL_Point place = Reserve(image.Width(), image.Height());
+    Sdl::Upload(pages.back().get(), place, image);
+
+    const float width = image.Width(), height = image.Height(), em = key.Size, page = PageSize;
+    return {pages.back().get(),
+            {-(rendered.OriginX + Margin) / em, (rendered.OriginY + Margin - height) / em, width / em, height / em},
+            {place.x / page, 1 - (place.y + height) / page, width / page, height / page}};
+}
+
+SDL_Point GlyphAtlas::Reserve(int width, int height) {
+    if (cursor.x + width > PageSize) {
+        cursor = {0, cursor.y + shelfHeight};
+        shelfHeight = 0;
+    }
+    if (pages.empty() || cursor.y + height > PageSize) {
+        pages.push_back(Sdl::CreateTexture(renderer, SDL_TEXTUREACCESS_STATIC, PageSize, PageSize));
+        Sdl::Upload(pages.back().get(), {0, 0}, Picture(PageSize, PageSize, {255, 255, 255, 0}));
+        cursor = {};
+        shelfHeight = 0;
+    }
+    const SDL_Point place = cursor;
+    cursor.x += width;
+    shelfHeight = std::max(shelfHeight, height);
+    return place;
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <span>
+
+#include "platform/render/backend/RenderDevice.h"
+#include "platform/render/backend/SdlPainter.h"
+
+class Camera;
+class Renderer;
+
+// Draws the scene into a target of the logical screen's size, and shows or reads that target.
+class RenderBackend {
+public:
+    // The run's backend, opened off screen on first use.
+    static RenderBackend& Current();
+    static void Open(DisplayKind kind);
+
+    explicit RenderBackend(DisplayKind kind);
+
+    // Off-screen cameras, then the screen's cameras, then the overlays.
+    void DrawScene();
+    // Scales the screen into the window. Without one it only waits until the drawing is done.
+    void Present();
+    // `area` is from the top left.
+    Picture ReadScreen(const SDL_Rect& area);
+
+    const RenderDevice& GetDevice() const { return device; }
+    // A point of the window, as its mouse events give it, on the logical screen.
+    Vector2 WindowToScreen(int x, int y) const;
+
+private:
+    void DrawCamera(const Camera& camera, std::span<Renderer* const> renderers);
+    void Draw(Renderer& renderer);
+
+    DisplayKind kind;
+    RenderDevice device;
+    SdlPainter painter;
+    TexturePtr screen;
+};

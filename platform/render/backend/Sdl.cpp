@@ -1,0 +1,50 @@
+#include "platform/render/backend/Sdl.h"
+
+#include <stdexcept>
+
+namespace {
+int Pitch(const Picture& picture) { return picture.Width() * static_cast<int>(sizeof(Pixel)); }
+}  // namespace
+
+SdlSubsystem::SdlSubsystem(Uint32 flag) : flag(flag) {
+    if (SDL_InitSubSystem(flag) != 0) Sdl::Fail("Cannot start SDL");
+}
+
+SdlSubsystem::~SdlSubsystem() { SDL_QuitSubSystem(flag); }
+
+void Sdl::Fail(const std::string& what) { throw std::runtime_error(what + ": " + SDL_GetError()); }
+
+Picture Sdl::ToPicture(SdlPtr<SDL_Surface> surface) {
+    if (surface && surface->format->format != PixelFormat) {
+        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), PixelFormat, 0));
+    }
+    if (!surface) return {};
+    Picture picture(surface->w, surface->h);
+    SDL_ConvertPixels(surface->w, surface->h, PixelFormat, surface->pixels, surface->pitch, PixelFormat,
+                      picture.Pixels().data(), Pitch(picture));
+    return picture;
+}
+
+SdlPtr<SDL_Texture> Sdl::CreateTexture(SDL_Renderer* renderer, SDL_TextureAccess access, int width, int height) {
+    auto texture = Own(SDL_CreateTexture(renderer, PixelFormat, access, width, height), "Cannot create a texture");
+    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+    return texture;
+}
+
+void Sdl::Upload(SDL_Texture* texture, SDL_Point topLeft, const Picture& picture) {
+    const SDL_Rect area{topLeft.x, topLeft.y, picture.Width(), picture.Height()};
+    SDL_UpdateTexture(texture, &area, picture.Pixels().data(), Pitch(picture));
+}
+
+Picture Sdl::ReadPixels(SDL_Renderer* renderer, const SDL_Rect& area) {
+    Picture picture(area.w, area.h);
+    if (SDL_RenderReadPixels(renderer, &area, PixelFormat, picture.Pixels().data(), Pitch(picture)) != 0) {
+        Fail("Cannot read pixels back");
+    }
+    return picture;
+}
+
+SDL_Rect Sdl::Intersection(const SDL_Rect& a, const SDL_Rect& b) {
+    SDL_Rect both;
+    return SDL_IntersectRect(&a, &b, &both) ? both : SDL_Rect{};
+}

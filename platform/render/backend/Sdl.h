@@ -1,0 +1,55 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <memory>
+#include <string>
+
+#include "platform/render/Picture.h"
+
+struct SdlDeleter {
+    void operator()(SDL_Window* window) const { SDL_DestroyWindow(window); }
+    void operator()(SDL_Renderer* renderer) const { SDL_DestroyRenderer(renderer); }
+    void operator()(SDL_Texture* texture) const { SDL_DestroyTexture(texture); }
+    void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
+    void operator()(SDL_RWops* stream) const { SDL_RWclose(stream); }
+};
+
+template <class T>
+using SdlPtr = std::unique_ptr<T, SdlDeleter>;
+
+// Keeps one of SDL's subsystems running while it lives.
+class SdlSubsystem {
+public:
+    explicit SdlSubsystem(Uint32 flag);
+    ~SdlSubsystem();
+    SdlSubsystem(const SdlSubsystem&) = delete;
+    SdlSubsystem& operator=(const SdlSubsystem&) = delete;
+
+private:
+    Uint32 flag;
+};
+
+namespace Sdl {
+// The layout of `Pixel`.
+constexpr Uint32 PixelFormat = SDL_PIXELFORMAT_RGBA32;
+
+// Throws std::runtime_error with SDL's last error.
+[[noreturn]] void Fail(const std::string& what);
+
+template <class T>
+SdlPtr<T> Own(T* created, const char* what) {
+    if (!created) Fail(what);
+    return SdlPtr<T>(created);
+}
+
+// Empty for a null surface.
+Picture ToPicture(SdlPtr<SDL_Surface> surface);
+// Filtered linearly.
+SdlPtr<SDL_Texture> CreateTexture(SDL_Renderer* renderer, SDL_TextureAccess access, int width, int height);
+void Upload(SDL_Texture* texture, SDL_Point topLeft, const Picture& picture);
+// Reads from the renderer's current target.
+Picture ReadPixels(SDL_Renderer* renderer, const SDL_Rect& area);
+// Empty when they do not meet.
+SDL_Rect Intersection(const SDL_Rect& a, const SDL_Rect& b);
+}  // namespace Sdl

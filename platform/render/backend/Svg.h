@@ -1,0 +1,14 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "platform/math.h"
+#include "platform/render/Picture.h"
+
+namespace Svg {
+// The root element's width and height, or else those of its view box; read without drawing anything.
+std::optional<Vector2> ReadSize(std::string_view svg);
+// Empty when the text cannot be drawn.
+Picture Rasterize(std::string_view svg, int width, int height);
+}  // namespace Svg

@@ -1,0 +1,30 @@
+#include "platform/render/backend/TriangleBatch.h"
+
+void TriangleBatch::Add(SDL_Texture* texture, SDL_BlendMode blend, std::span<const SDL_Vertex> newVertices,
+                        std::span<const int> newIndices) {
+    if (texture != currentTexture || blend != currentBlend) Flush();
+    currentTexture = texture;
+    currentBlend = blend;
+    const int first = static_cast<int>(vertices.size());
+    vertices.insert(vertices.end(), newVertices.begin(), newVertices.end());
+    for (const int index : newIndices) indices.push_back(first + index);
+}
+
+void TriangleBatch::DrawInto(SDL_Texture* target, const SDL_Rect& clip) {
+    Flush();
+    SDL_SetRenderTarget(renderer, target);
+    SDL_RenderSetClipRect(renderer, &clip);
+}
+
+void TriangleBatch::Flush() {
+    if (indices.empty()) return;
+    if (currentTexture) {
+        SDL_SetTextureBlendMode(currentTexture, currentBlend);
+    } else {
+        SDL_SetRenderDrawBlendMode(renderer, currentBlend);
+    }
+    SDL_RenderGeometry(renderer, currentTexture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+                       static_cast<int>(indices.size()));
+    vertices.clear();
+    indices.clear();
+}

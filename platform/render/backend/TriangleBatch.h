@@ -1,0 +1,25 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "platform/render/backend/Sdl.h"
+
+// Gathers triangles until the texture, the blend mode, the target or the clip changes.
+class TriangleBatch {
+public:
+    explicit TriangleBatch(SDL_Renderer* renderer) : renderer(renderer) {}
+
+    void Add(SDL_Texture* texture, SDL_BlendMode blend, std::span<const SDL_Vertex> newVertices,
+             std::span<const int> newIndices);
+    // What follows goes into `target`, within `clip`.
+    void DrawInto(SDL_Texture* target, const SDL_Rect& clip);
+    void Flush();
+
+private:
+    SDL_Renderer* renderer;
+    SDL_Texture* currentTexture = nullptr;
+    SDL_BlendMode currentBlend = SDL_BLENDMODE_NONE;
+    std::vector<SDL_Vertex> vertices;
+    std::vector<int> indices;
+};

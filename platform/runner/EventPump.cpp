@@ -1,0 +1,44 @@
+#include "platform/runner/EventPump.h"
+
+#include "platform/engine.h"
+#include "platform/runner/InputTranslation.h"
+
+namespace {
+
+// SDL looks at the hint once, when its event system starts.
+Uint32 EventsWithSignals() {
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "0");
+    return SDL_INIT_EVENTS;
+}
+
+}  // namespace
+
+EventPump::EventPump() : events(EventsWithSignals()) {
+    // The click that brings the window to the front is the player's too.
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    FrameLoop::Add(FramePhase::PlatformEvents, [this] {
+        for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
+    });
+}
+
+void EventPump::Handle(const SDL_Event& event) {
+    if (event.type == SDL_QUIT) return Application::RequestQuit();
+    if (Application::IsHeadless()) return;
+    if (event.type == SDL_WINDOWEVENT) return HandleWindow(event.window);
+    InjectSdlInput(event);
+}
+
+void EventPump::HandleWindow(const SDL_WindowEvent& event) {
+    switch (event.event) {
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+        case SDL_WINDOWEVENT_MINIMIZED: return SetPaused(true);
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+        case SDL_WINDOWEVENT_RESTORED: return SetPaused(false);
+    }
+}
+
+void EventPump::SetPaused(bool value) {
+    if (paused == value) return;
+    paused = value;
+    Application::NotifyPause(paused);
+}

@@ -1,0 +1,55 @@
+#include "platform/runner/Runner.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <thread>
+
+#include "platform/engine.h"
+#include "platform/engine/Engine.h"
+#include "platform/render/backend/RenderBackend.h"
+#include "platform/runner/EventPump.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+bool IsSet(const char* variable) {
+    const char* value = std::getenv(variable);
+    return value && *value;
+}
+
+// Waits for the next frame's turn and gives its time. A late frame is not made up for.
+Clock::time_point WaitForNextFrame(Clock::time_point lastFrame) {
+    const int rate = Application::TargetFrameRate();
+    const auto length = rate > 0 ? Clock::duration(std::chrono::seconds(1)) / rate : Clock::duration::zero();
+    const auto next = std::max(lastFrame + length, Clock::now());
+    std::this_thread::sleep_until(next);
+    return next;
+}
+
+void RunFrames(Engine& engine, std::optional<int> frames, bool paced) {
+    auto lastFrame = Clock::now();
+    while (!Application::IsQuitRequested() && (!frames || (*frames)-- > 0)) {
+        engine.Step();
+        if (paced) lastFrame = WaitForNextFrame(lastFrame);
+    }
+    engine.Quit();
+}
+
+}  // namespace
+
+bool Runner::HasDisplay() { return IsSet("DISPLAY") || IsSet("WAYLAND_DISPLAY"); }
+
+void Runner::RunWindow(Engine& engine, const std::string& title, std::optional<int> frames) {
+    RunState<EventPump>();
+    Display::Open(DisplayKind::Window);
+    SDL_SetWindowTitle(RenderBackend::Current().GetDevice().Window(), title.c_str());
+    Display::DrawEveryFrame();
+    RunFrames(engine, frames, true);
+}
+
+void Runner::RunHeadless(Engine& engine, std::optional<int> frames) {
+    RunState<EventPump>();
+    RunFrames(engine, frames, false);
+}
