@@ -53,7 +53,6 @@ void Play(const CommandLine& line) {
     } else {
         Runner::RunWindow(engine, Title, line.Frames);
     }
-    Log::Info(Format("Quit after {0} frames", Time::FrameCount()));
 }
 
 }  // namespace

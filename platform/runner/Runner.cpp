@@ -29,12 +29,14 @@ Clock::time_point WaitForNextFrame(Clock::time_point lastFrame) {
 }
 
 void RunFrames(Engine& engine, std::optional<int> frames, bool paced) {
+    Log::Info(Format("Started at {0}x{1}", Screen::Width(), Screen::Height()));
     auto lastFrame = Clock::now();
     while (!Application::IsQuitRequested() && (!frames || (*frames)-- > 0)) {
         engine.Step();
         if (paced) lastFrame = WaitForNextFrame(lastFrame);
     }
     engine.Quit();
+    Log::Info(Format("Quit after {0} frames", Time::FrameCount()));
 }
 
 }  // namespace

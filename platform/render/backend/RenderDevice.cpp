@@ -2,6 +2,12 @@
 
 #include "platform/engine.h"
 
+#ifdef __SANITIZE_ADDRESS__
+// Once the GL driver is unloaded, what its globals point to looks leaked, from code that has no name to suppress.
+// Keeping libraries loaded hides no real leak.
+extern "C" int dlclose(void*) noexcept { return 0; }
+#endif
+
 namespace {
 constexpr int WindowWidth = 540;
 // Without a window everything is drawn into textures, so the renderer's own output can be tiny.
