@@ -2,7 +2,9 @@
 
 // Everything screens and popups are built with.
 #include "scenes/kit/Art.h"
+#include "scenes/kit/Bursts.h"
 #include "scenes/kit/Buttons.h"
+#include "scenes/kit/CurrencyWidgets.h"
 #include "scenes/kit/Labels.h"
 #include "scenes/kit/Placement.h"
 #include "scenes/kit/PopupFrame.h"

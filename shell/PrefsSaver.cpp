@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/log.h"
-#include "services/MediationManager.h"
+#include "services/ads/MediationManager.h"
 #include "shell/GamePref.h"
 
 void PrefsSaver::Save() {

@@ -5,10 +5,7 @@
 #include "platform/ui.h"
 #include "scenes/kit/Placement.h"
 #include "scenes/kit/Style.h"
-
-namespace Dravik::Toolkit {
-class UIAnimator;
-}
+#include "shell/animator/UIAnimator.h"
 
 struct PopupLayout {
     std::string Name;

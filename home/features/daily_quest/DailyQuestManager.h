@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/SingletonComponent.h"
+#include "home/features/daily_quest/QuestType.h"
 
 namespace HomeFeatures::DailyQuest {
 
@@ -8,6 +9,7 @@ namespace HomeFeatures::DailyQuest {
 class DailyQuestManager : public SingletonComponent<DailyQuestManager> {
 public:
     void OnNewDay() {}
+    void DoQuest(QuestType /*type*/, int /*amount*/) {}
 };
 
 }  // namespace HomeFeatures::DailyQuest

@@ -1,0 +1,18 @@
+#include "home/rewards/FloatingRewardManager.h"
+
+#include "core/utils/PositionConverter.h"
+#include "platform/render.h"
+
+void FloatingRewardManager::Float(const RectTransform& point, RenderMode renderMode, const RewardConfig& rewardConfig,
+                                  float size) {
+    FloatingReward& reward = FloatingReward::GetInstance(rewardTemplate, parent.Get());
+    reward.Init(rewardConfig, size);
+    if (renderMode == RenderMode::Overlay) {
+        reward.GetTransform().SetPosition(point.Position());
+    } else {
+        const Camera& camera = *Camera::Main();
+        reward.GetRectTransform().SetAnchoredPosition(
+            PositionConverter::CameraToOverlay(camera, point.Position(), *parent));
+    }
+    reward.Float();
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "core/SingletonComponent.h"
+#include "home/rewards/FloatingReward.h"
+
+// Floats reward texts on a layer above the popups.
+class FloatingRewardManager final : public SingletonComponent<FloatingRewardManager> {
+public:
+    // Set by the scene builder.
+    Prefab<FloatingReward> rewardTemplate;
+    Ref<RectTransform> parent;
+
+    // Starts a text of font size `size` at `point`, which lies on a canvas of that render mode.
+    void Float(const RectTransform& point, RenderMode renderMode, const RewardConfig& rewardConfig, float size);
+};

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "platform/ui.h"
+
+// A notification badge. Its owner shows and hides it.
+class Noti final : public Component {
+public:
+    // Set by the scene builder.
+    Ref<Label> countText;
+
+    // Starts the endless pulse.
+    void Play();
+    void SetCount(int count);
+};

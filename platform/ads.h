@@ -1,0 +1,4 @@
+#pragma once
+
+#include "platform/ads/AdMediation.h"
+#include "platform/ads/TestAdverts.h"

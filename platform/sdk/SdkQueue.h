@@ -1,0 +1,10 @@
+#pragma once
+
+#include "platform/engine.h"
+
+// How the SDK stand-ins answer: on the frame thread, in order, and never in the frame that asked.
+namespace SdkQueue {
+
+void Post(Action callback);
+
+}  // namespace SdkQueue

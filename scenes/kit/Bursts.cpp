@@ -1,0 +1,28 @@
+#include "scenes/kit/Bursts.h"
+
+#include "scenes/kit/Surfaces.h"
+
+namespace {
+
+constexpr float IconSize = 96.0f;
+constexpr float SingleIconSize = 150.0f;
+
+}  // namespace
+
+namespace Kit {
+
+UIParticleEffect& AddParticles(Component& parent, std::string name, ParticleSettings look, Vector2 position) {
+    const BuildScope scope;
+    auto& effect = AddRect(parent, std::move(name), At(position, 0.0f)).Object().AddComponent<UIParticleEffect>();
+    effect.Settings() = std::move(look);
+    return effect;
+}
+
+UIParticleEffect& AddRewardBurst(Component& parent, const Art& icon, int count, Transform* target, Vector2 position) {
+    const auto look = ParticleLooks::FlyingReward(SpriteOf(icon), count, count == 1 ? SingleIconSize : IconSize);
+    UIParticleEffect& effect = AddParticles(parent, "RewardBurst", look, position);
+    effect.SetAttractor(target);
+    return effect;
+}
+
+}  // namespace Kit

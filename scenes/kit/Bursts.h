@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+#include "platform/particles.h"
+#include "scenes/kit/Art.h"
+#include "scenes/kit/ParticleLooks.h"
+#include "scenes/kit/Placement.h"
+
+namespace Kit {
+
+// An effect with one of the ParticleLooks.
+UIParticleEffect& AddParticles(Component& parent, std::string name, ParticleSettings look, Vector2 position = {});
+// On `Play`, `count` icons burst out and then fly to the target one after another; a single one is drawn larger.
+UIParticleEffect& AddRewardBurst(Component& parent, const Art& icon, int count, Transform* target,
+                                 Vector2 position = {});
+
+}  // namespace Kit

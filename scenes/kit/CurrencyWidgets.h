@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+
+#include "home/currency/CoinDisplay.h"
+#include "home/currency/TicketDisplay.h"
+#include "home/currency/WatchAdButton.h"
+#include "home/rewards/Noti.h"
+#include "scenes/kit/Art.h"
+#include "scenes/kit/Placement.h"
+
+// What a pay button tells analytics about itself.
+struct PaySource {
+    std::string ButtonName;
+    std::string AdPlacement;
+};
+
+namespace Kit {
+
+// Where the counters stand on every screen and popup, so that a popup's own lies exactly over the screen's.
+Placement CoinCounterPlace();
+Placement TicketCounterPlace();
+
+// A counter comes with a burst that flies to its icon, which then pulses and rings. Move the burst to where the reward
+// starts and play it.
+CoinDisplay& AddCoinCounter(Component& parent, const Placement& placement = CoinCounterPlace());
+TicketDisplay& AddTicketCounter(Component& parent, const Placement& placement = TicketCounterPlace());
+
+// A button with an advert or a ticket before its caption. Add the claim to its `onClick`.
+WatchAdButton& AddPayButton(Component& parent, std::string name, const std::string& text, const Placement& placement,
+                            const PaySource& source, const Art& face = Arts::ButtonOrange);
+
+// A notification badge on its parent's top right corner.
+Noti& AddNoti(Component& parent);
+
+}  // namespace Kit
