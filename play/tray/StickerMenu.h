@@ -41,6 +41,8 @@ public:
     void SetScaleFactor(float value) { scaleFactor = value; }
 
 private:
+    // Throws when every stage is finished.
+    StickerScrollView& CurrentList() const;
     void AdvanceToNextList(bool isAnimation);
     void DropUsedOptions(int stageIndex, const std::vector<int>& optionIds);
 

@@ -10,6 +10,7 @@ class StickerScrollView;
 class X;
 
 // One sticker of the tray. A sideways drag on it scrolls the tray; any other lifts it, to be dropped on the board.
+// StickerOption.cpp holds its look and its hint, StickerOptionDrag.cpp the gesture and the drop.
 class StickerOption : public PooledComponent<StickerOption>,
                       public IPointerDownHandler,
                       public IPointerUpHandler,
@@ -55,7 +56,7 @@ public:
     void StopHint();
 
     // The option's own sticker, then those that share its picture.
-    const std::vector<Ref<Sticker>>& Stickers() const { return stickers; }
+    const std::vector<Sticker*>& Stickers() const { return stickers; }
     bool Carries(const Sticker* sticker) const;
     bool IsLedBy(const Sticker* sticker) const;
     Direction DragDirection() const { return dragDirection; }
@@ -74,7 +75,7 @@ private:
     void MoveHolderTo(Vector2 position, float duration);
     void OnStickerMoving();
     void CheckEdges(Vector2 pointerPosition) const;
-    void SetWidth(float width);
+    void PutDragHolderBack();
 
     void Drop();
     Sticker* FindDropTarget() const;
@@ -93,7 +94,7 @@ private:
     float targetScale = 1.0f;
     Direction dragDirection = Direction::None;
     Vector2 dragStartPos;
-    std::vector<Ref<Sticker>> stickers;
+    std::vector<Sticker*> stickers;
     Ref<StickerScrollView> stickerScrollView;
     bool needsLayoutUpdate = false;
     int wrongCount = 0;

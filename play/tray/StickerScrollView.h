@@ -42,7 +42,7 @@ public:
     std::vector<Skin> skins;  // at least two; the last one is the premium list's
     Ref<CanvasGroup> canvasGroupItems;
 
-    void Init(int index, const std::vector<Ref<Sticker>>& stageStickers, bool isPremium);
+    void Init(int index, const std::vector<Sticker*>& stageStickers, bool isPremium);
     // Back to the pool, with its options.
     void Destroy();
 
@@ -59,7 +59,7 @@ public:
     void OnComplete(bool isAnimation);
 
     // Drops the options that these stickers lead.
-    void CheckRoomState(const std::vector<Ref<Sticker>>& completed);
+    void CheckRoomState(const std::vector<Sticker*>& completed);
     // False when no option carries the sticker.
     bool Hint(const Sticker* sticker);
     void CheckStopHint(const Sticker* sticker);
@@ -88,5 +88,5 @@ private:
     Routine ScaleRoutine();
 
     std::vector<Ref<StickerOption>> options;
-    std::vector<Ref<Sticker>> stickers;
+    std::vector<Sticker*> stickers;
 };
