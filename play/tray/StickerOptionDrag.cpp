@@ -53,10 +53,8 @@ void StickerOption::OnBeginDrag(const PointerEventData& event) {
 
 void StickerOption::OnDrag(const PointerEventData& event) {
     switch (dragDirection) {
-        case Direction::None:
-            return DecideGesture(event);
-        case Direction::Horizontal:
-            return stickerScrollView->scrollRect->OnDrag(event);
+        case Direction::None: return DecideGesture(event);
+        case Direction::Horizontal: return stickerScrollView->scrollRect->OnDrag(event);
         case Direction::Vertical:
             dragHolder->SetAnchoredPosition(dragHolder->AnchoredPosition() +
                                             event.Delta / StickerMenu::Ins()->ScaleFactor());

@@ -100,8 +100,8 @@ void StickerScrollView::Destroy() {
     DestroyOptions();
     ShowCanvas(false);
     // A tween left running would carry on into the stage that reuses this list.
-    for (const auto& moving : {Ref(&GetRectTransform()), progressTransform, progressTextTransform, tickTransform,
-                               scrollRect->content}) {
+    for (const auto& moving :
+         {Ref(&GetRectTransform()), progressTransform, progressTextTransform, tickTransform, scrollRect->content}) {
         Tweens::Kill(*moving);
     }
     Recycle();

@@ -12,10 +12,10 @@ struct SkinStyle {
 };
 
 constexpr SkinStyle Skins[] = {{"peach", Style::Ink},
-                               {"mint", Style::Rgb(0x35603C)},
-                               {"sky", Style::Rgb(0x2F5873)},
-                               {"rose", Style::Rgb(0x80384C)},
-                               {"gold", Style::Rgb(0x7A5200)}};
+                               {"mint", Color::Hex(0x35603C)},
+                               {"sky", Color::Hex(0x2F5873)},
+                               {"rose", Color::Hex(0x80384C)},
+                               {"gold", Color::Hex(0x7A5200)}};
 
 constexpr float TopHeight = 48.0f;
 constexpr float RimHeight = 34.0f;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/SerializedDictionary.h"
 #include "core/SingletonComponent.h"
+#include "core/records/SerializedDictionary.h"
 #include "platform/audio.h"
 #include "shell/audio/MusicType.h"
 #include "shell/audio/SoundSource.h"
