@@ -20,7 +20,7 @@ public:
 
     const std::string& Text() const { return text; }
     // Raises OnValueChanged when the text changes.
-    void SetText(std::string value);
+    void SetText(const std::string& value);
 
     bool IsEditing() const { return editing; }
     void BeginEdit();
@@ -37,9 +37,10 @@ protected:
 
 private:
     bool WasPressedElsewhere() const;
-    void Insert(const std::string& typed);
     void ApplyKeyStroke();
-    void Erase(size_t from, size_t to);
+    // Leaves the caret after the replacement.
+    void Replace(size_t from, size_t to, const std::string& replacement);
+    void MoveCaret(size_t to);
     void RefreshLabel();
     void RefreshCaret();
 
@@ -50,6 +51,7 @@ private:
     std::string textBeforeEdit;
     size_t caret = 0;      // a byte offset into the text
     size_t shownFrom = 0;  // where the shown part of a text too long for the field starts
+    float shownWidth = 0;
     double blinkStart = 0;
     bool editing = false;
     ControlEvent<const std::string&> onValueChanged;

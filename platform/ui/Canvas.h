@@ -50,4 +50,5 @@ private:
     Ref<Camera> worldCamera;
     Vector2 referenceResolution{1080, 1920};
     bool overrideSorting = false;
+    bool isListed = false;
 };

@@ -6,9 +6,19 @@
 template <typename... Args>
 class ControlEvent {
 public:
-    void Bind(Delegate<Args...> handler);
-    void AddListener(Delegate<Args...> listener);
-    void RemoveListener(const Delegate<Args...>& listener);
-    void RemoveAllListeners();
-    void Invoke(Args... args);
+    void Bind(Delegate<Args...> handler) { bound.Add(std::move(handler)); }
+    void AddListener(Delegate<Args...> listener) { listeners.Add(std::move(listener)); }
+    void RemoveListener(const Delegate<Args...>& listener) { listeners.Remove(listener); }
+    void RemoveAllListeners() { listeners.Clear(); }
+
+    void Invoke(Args... args) const {
+        // A listener that a bound handler adds is not part of this round.
+        const Event<Args...> current = listeners;
+        bound.Invoke(args...);
+        current.Invoke(args...);
+    }
+
+private:
+    Event<Args...> bound;
+    Event<Args...> listeners;
 };

@@ -39,7 +39,7 @@ public:
     Vector2 Velocity() const { return velocity; }
     void StopMovement() { velocity = {}; }
 
-    // Raised with the normalised position, late in any frame in which the content moved or changed size.
+    // Raised with the normalised position, late in any frame in which it changed.
     ControlEvent<Vector2>& OnValueChanged() { return onValueChanged; }
 
     void OnPotentialDrag(const PointerEventData& event) override;
@@ -57,6 +57,8 @@ private:
     struct Travel {
         float Min;  // shows the content's right or top end
         float Max;  // shows its left or bottom end
+
+        float Clamp(float position) const { return Mathf::Clamp(position, Min, Max); }
     };
 
     struct Drag {

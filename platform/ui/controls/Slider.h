@@ -6,7 +6,8 @@
 // A value picked from left to right by pressing or dragging.
 class Slider : public Selectable, public IDragHandler {
 public:
-    // The slider anchors these inside their parents: the fill spans up to the value and the handle sits on it.
+    // The slider anchors these inside their parents: the fill spans up to the value (so give it a size delta of zero),
+    // and the handle, which keeps its own height, sits on the value.
     void SetFillRect(RectTransform* rect);
     void SetHandleRect(RectTransform* rect);
 

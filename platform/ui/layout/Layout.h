@@ -1,8 +1,7 @@
 #pragma once
 
 #include "platform/engine.h"
-
-enum class Axis { Horizontal, Vertical };
+#include "platform/ui/layout/Axis.h"
 
 // What something asks of a layout along one axis. A negative number leaves the answer to others.
 struct LayoutSize {
@@ -28,6 +27,9 @@ LayoutSize Measure(const RectTransform& rect, Axis axis);
 
 // Lays out a rectangle and everything active below it at once.
 void ForceRebuild(RectTransform& rect);
+
+// Does now what the layout components on this rectangle would do later in the frame.
+void RebuildIfNeeded(RectTransform& rect);
 
 // Tells the layouts around an object that what it asks for has changed.
 void MarkForRebuild(const Transform& transform);

@@ -16,8 +16,8 @@ public:
     void MarkClean();
 
 protected:
-    void OnEnable() override;
-    void OnDisable() override;
+    void Awake() override;
+    void OnEnable() override { MarkDirty(); }
 
     template <typename T>
     void ChangeSetting(T& setting, const T& value) {
@@ -28,7 +28,7 @@ protected:
 
 private:
     struct ChildState {
-        const Transform* Child;  // only ever compared
+        Ref<const RectTransform> Child;
         Vector2 Size;
     };
 

@@ -31,6 +31,8 @@ protected:
     float TotalPadding(Axis axis) const;
     // The group's own length less its padding.
     float InnerLength(Axis axis) const;
+    // The share of any spare room that goes before the children.
+    float SpareShare(Axis axis) const { return Along(AlignmentShare(childAlignment), axis); }
     // How far from the left or top edge something of this length starts, once aligned.
     float AlignedStart(Axis axis, float length) const;
     static void Place(RectTransform& child, Axis axis, float start, float length);

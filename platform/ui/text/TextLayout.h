@@ -20,6 +20,8 @@ struct TextLayout {
     // Lines end at line breaks and, when longer than `maxWidth`, between words. `scale` multiplies every size.
     static TextLayout Build(const std::vector<TextSpan>& spans, float maxWidth, float scale, float lineSpacing);
 
+    bool Fits(Vector2 box) const;
+
     std::vector<TextLine> Lines;
     Vector2 Size;
 };
