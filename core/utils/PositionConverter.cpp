@@ -7,7 +7,8 @@ Vector3 PositionConverter::UIToWorld(const RectTransform& rect, const Camera& ca
     return RectTransformUtility::ScreenPointToWorldPoint(rect, screenPoint, &camera).XY();
 }
 
-Vector2 PositionConverter::CameraToOverlay(const Camera& camera, Vector3 worldPosition, const RectTransform& overlayRect) {
+Vector2 PositionConverter::CameraToOverlay(const Camera& camera, Vector3 worldPosition,
+                                           const RectTransform& overlayRect) {
     const Vector2 screenPoint = RectTransformUtility::WorldToScreenPoint(&camera, worldPosition);
     return RectTransformUtility::ScreenPointToLocalPoint(overlayRect, screenPoint, nullptr).value_or(Vector2());
 }

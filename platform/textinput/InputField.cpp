@@ -136,7 +136,8 @@ void InputField::RefreshLabel() {
     }
     while (editing && shownFrom < caret && !fits(shownFrom, caret)) shownFrom = NextCharacter(text, shownFrom);
     size_t shownTo = shownFrom;
-    while (shownTo < text.size() && fits(shownFrom, NextCharacter(text, shownTo))) shownTo = NextCharacter(text, shownTo);
+    while (shownTo < text.size() && fits(shownFrom, NextCharacter(text, shownTo)))
+        shownTo = NextCharacter(text, shownTo);
     textLabel->SetText(text.substr(shownFrom, shownTo - shownFrom));
 }
 

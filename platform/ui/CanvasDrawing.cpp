@@ -34,7 +34,8 @@ void DrawGraphic(const UINode& node, float alpha, Painter& painter) {
 void PushMask(const Image& shape, bool inverted, Painter& painter) {
     const Sprite& sprite = shape.GetSprite() ? *shape.GetSprite() : *RunState<PlainShape>().White;
     painter.SetTransform(shape.GetTransform().LocalToWorld());
-    painter.PushMask(sprite, shape.DrawnRect(), inverted, shape.Type() == ImageType::Sliced ? shape.UnitsPerPixel() : 0);
+    painter.PushMask(sprite, shape.DrawnRect(), inverted,
+                     shape.Type() == ImageType::Sliced ? shape.UnitsPerPixel() : 0);
 }
 
 void DrawChildren(const Transform& transform, const Mask* mask, float alpha, Painter& painter) {

@@ -59,8 +59,8 @@ void Dropdown::Show() {
     // Rows are as large as the dropdown, and hang below it unless there is more room above.
     const int count = static_cast<int>(options.size());
     const Rect onScreen = RectTransformUtility::ScreenRect(GetRectTransform());
-    const bool opensUp = onScreen.y < onScreen.height * static_cast<float>(count) &&
-                         onScreen.Center().y < Screen::Size().y / 2;
+    const bool opensUp =
+        onScreen.y < onScreen.height * static_cast<float>(count) && onScreen.Center().y < Screen::Size().y / 2;
     for (int index = 0; index < count; ++index) {
         AddRow(index, static_cast<float>(opensUp ? count - index : -1 - index) * GetRectTransform().Size().y);
     }

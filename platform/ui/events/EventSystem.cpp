@@ -62,6 +62,6 @@ SceneObject* EventSystem::FindHandler(SceneObject& object, PointerEventKind kind
 
 bool EventSystem::IsPointerDown(int pointerId) {
     if (pointerId == PointerEventData::MousePointerId) return Input::GetMouseButton();
-    return std::ranges::any_of(Input::Touches(),
-                               [pointerId](const Touch& touch) { return touch.FingerId == pointerId && !touch.IsOver(); });
+    return std::ranges::any_of(
+        Input::Touches(), [pointerId](const Touch& touch) { return touch.FingerId == pointerId && !touch.IsOver(); });
 }

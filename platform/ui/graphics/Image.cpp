@@ -29,7 +29,8 @@ void DrawRadialFill(Painter& painter, const Texture* texture, const Rect& rect, 
     std::vector<Vertex> fan{{rect.Center(), Middle}, {rect.PointAt(DialEdge(0)), DialEdge(0)}};
     std::vector<int> indices;
     for (int slice = 1; static_cast<float>(slice - 1) * Eighth < std::abs(turns); ++slice) {
-        const Vector2 uv = DialEdge(std::copysign(std::min(static_cast<float>(slice) * Eighth, std::abs(turns)), turns));
+        const Vector2 uv =
+            DialEdge(std::copysign(std::min(static_cast<float>(slice) * Eighth, std::abs(turns)), turns));
         fan.push_back({rect.PointAt(uv), uv});
         indices.insert(indices.end(), {0, slice, slice + 1});
     }

@@ -22,7 +22,8 @@ void GridLayoutGroup::ApplyLayout(Axis axis) {
 int GridLayoutGroup::ColumnsFor(int childCount) const {
     if (columnCount > 0) return columnCount;
     constexpr float RoundingSlack = 0.01f;
-    const float fitting = (InnerLength(Axis::Horizontal) + spacing.x + RoundingSlack) / std::max(cellSize.x + spacing.x, 1.0f);
+    const float fitting =
+        (InnerLength(Axis::Horizontal) + spacing.x + RoundingSlack) / std::max(cellSize.x + spacing.x, 1.0f);
     return std::max(1, std::min(static_cast<int>(fitting), childCount));
 }
 

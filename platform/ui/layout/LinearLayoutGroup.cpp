@@ -14,7 +14,9 @@ void LinearLayoutGroup::SetForceExpand(bool width, bool height) {
 
 LayoutSize LinearLayoutGroup::MeasureLayout(Axis axis) const {
     const std::vector<RectTransform*> children = LaidOutChildren();
-    const auto combine = [&](float total, float next) { return axis == direction ? total + next : std::max(total, next); };
+    const auto combine = [&](float total, float next) {
+        return axis == direction ? total + next : std::max(total, next);
+    };
     LayoutSize total{0, 0, 0};
     for (const RectTransform* child : children) {
         const LayoutSize size = MeasureChild(*child, axis);
