@@ -4,6 +4,7 @@
 
 #include "app/CommandLine.h"
 #include "app/PlayerFolder.h"
+#include "platform/audio.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/random.h"
@@ -45,6 +46,7 @@ void Play(const CommandLine& line) {
     if (line.Reset) PlayerFolder::Reset(Application::DataFolder());
     const LogFile logFile(Application::DataFolder() + "/" + LogFile::DefaultName);
     if (line.Seed) Random::Seed(*line.Seed);
+    AudioDevice::Open(line.Headless ? AudioOutput::Dummy : AudioOutput::Speakers);
 
     StartGame();
     if (line.Headless) {

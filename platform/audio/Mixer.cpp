@@ -1,0 +1,81 @@
+#include "platform/audio/Mixer.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+
+#include "platform/engine.h"
+#include "platform/log.h"
+#include "platform/math.h"
+#include "platform/text.h"
+
+namespace {
+
+// The format of the game's own sounds, so that loading them converts nothing.
+constexpr int SampleRate = 22050;
+constexpr int Mono = 1;
+constexpr int BufferSamples = 512;
+constexpr int ChannelCount = 32;
+constexpr int LoopForever = -1;
+constexpr int AllChannels = -1;
+
+bool OpenDevice() {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+    if (Mix_OpenAudioDevice(SampleRate, AUDIO_S16SYS, Mono, BufferSamples, nullptr, 0) == 0) return true;
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return false;
+}
+
+}  // namespace
+
+MixerChannel::~MixerChannel() {
+    if (HasRunState<Mixer>()) Mix_HaltChannel(index);
+}
+
+void MixerChannel::SetVolume(float volume) const { Mix_Volume(index, Mathf::RoundToInt(volume * MIX_MAX_VOLUME)); }
+
+Mixer::~Mixer() {
+    if (!IsOpen()) return;
+    for (const auto& [path, samples] : samplesByPath) Mix_FreeChunk(samples);
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+bool Mixer::Open(AudioOutput output) {
+    if (IsOpen()) return true;
+    if (output == AudioOutput::Dummy) SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    const bool isOpen = OpenDevice();
+    if (isOpen) {
+        channels.resize(Mix_AllocateChannels(ChannelCount));
+    } else {
+        Log::Warning(Format("No sound device, so the game is silent: {0}", SDL_GetError()));
+    }
+    SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+    return isOpen;
+}
+
+std::shared_ptr<MixerChannel> Mixer::Play(const AudioClip& clip, bool loop, float volume) {
+    const auto slot = std::ranges::find_if(channels, [](const auto& channel) { return channel.expired(); });
+    if (slot == channels.end()) return nullptr;
+    Mix_Chunk* samples = SamplesOf(clip);
+    if (!samples) return nullptr;
+
+    const int index = static_cast<int>(slot - channels.begin());
+    auto channel = std::make_shared<MixerChannel>(index);
+    *slot = channel;
+    channel->SetVolume(volume);
+    Mix_PlayChannel(index, samples, loop ? LoopForever : 0);
+    return channel;
+}
+
+int Mixer::PlayingCount() const { return IsOpen() ? Mix_Playing(AllChannels) : 0; }
+
+Mix_Chunk* Mixer::SamplesOf(const AudioClip& clip) {
+    const auto [entry, isNew] = samplesByPath.try_emplace(clip.Path);
+    if (isNew) {
+        entry->second = Mix_LoadWAV(clip.Path.c_str());
+        if (!entry->second) Log::Error(Format("Cannot play the sound {0}: {1}", clip.Path, SDL_GetError()));
+    }
+    return entry->second;
+}
