@@ -15,6 +15,7 @@ struct Probe {
 };
 
 void ExpectOnScreen(std::initializer_list<Probe> probes) {
+    Display::Open(DisplayKind::Software);
     const Picture screen = ScreenCapture::Read();
     for (const Probe& probe : probes) {
         const Pixel pixel = screen.At(probe.x, probe.y);
