@@ -1,0 +1,61 @@
+#include <benchmark/benchmark.h>
+
+#include <set>
+
+#include "shell/content/Assets.h"
+#include "tests/support/SpawnDataManagers.h"
+#include "tests/support/TestWorld.h"
+
+namespace {
+
+std::set<SpritePtr> SpritesOf(const RoomData& room) {
+    std::set<SpritePtr> sprites = {room.RoomSprite, room.BackgroundPatternSprite};
+    for (const EnvData& env : room.Envs) sprites.insert(env.Template);
+    for (const StickerStageData& stage : room.Stages) {
+        for (const StickerGroupData& group : stage.Groups) {
+            for (const StickerData& sticker : group.Stickers) {
+                sprites.insert({sticker.StickerSprite, sticker.OutlineSprite});
+                if (!sticker.AnimationDataAsset) continue;
+                for (const SkeletonPart& part : sticker.AnimationDataAsset->Parts()) sprites.insert(part.Image);
+            }
+        }
+    }
+    sprites.erase(nullptr);
+    return sprites;
+}
+
+std::set<SpritePtr> LoadSprites(TestWorld& world, int levelIndex) {
+    return SpritesOf(*world.Await(Assets::Ins()->GetRoomData(levelIndex)));
+}
+
+// By the pixels of its sprites. Finding it also brings every bundle into the cache.
+int LargestLevel(TestWorld& world) {
+    std::pair<float, int> largest;
+    for (int levelIndex = 0; levelIndex < Assets::Ins()->LevelCount(); ++levelIndex) {
+        float pixels = 0;
+        for (const SpritePtr& sprite : LoadSprites(world, levelIndex)) pixels += sprite->Size().x * sprite->Size().y;
+        largest = std::max(largest, {pixels, levelIndex});
+    }
+    return largest.second;
+}
+
+// From the files of a downloaded room to the pixels of all its sprites, in a run that has loaded nothing yet.
+void LoadLargestRoomCold(benchmark::State& state) {
+    TestWorld world;
+    SpawnContentManagers();
+    const int levelIndex = LargestLevel(world);
+    state.SetLabel(Assets::Ins()->GetLevelData(levelIndex)->RoomName);
+
+    for (auto _ : state) {
+        state.PauseTiming();
+        world.Restart();
+        SpawnContentManagers();
+        state.ResumeTiming();
+        for (const SpritePtr& sprite : LoadSprites(world, levelIndex))
+            benchmark::DoNotOptimize(sprite->GetTexture()->Rasterize());
+    }
+}
+
+}  // namespace
+
+BENCHMARK(LoadLargestRoomCold)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -1,0 +1,152 @@
+#include <gmock/gmock.h>
+
+#include "core/clock/DateTimeExtensions.h"
+#include "core/clock/SerializableTime.h"
+#include "core/clock/Times.h"
+#include "shell/GamePref.h"
+#include "tests/support/LoopbackServer.h"
+#include "tests/support/ScopedTimeZone.h"
+#include "tests/support/SpawnDataManagers.h"
+#include "tests/support/TestWorld.h"
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+const DateTime Monday(2025, 3, 3, 9, 7);
+
+class TimesTest : public testing::Test {
+protected:
+    // Quits and begins a run whose clock is not established yet.
+    Times& StartRunAt(DateTime deviceTime) {
+        world.Quit();
+        world.Restart();
+        world.Logs().Clear();
+        world.SetDeviceClock(deviceTime);
+        SpawnClockManagers();
+        newDays = 0;
+        Times::Ins()->OnNewDay.Add([this] { ++newDays; });
+        return *Times::Ins();
+    }
+
+    void FetchFromServer(const LoopbackServer::Reply& reply) {
+        LoopbackServer server;
+        server.SetReply("/", reply);
+        Times& times = *Times::Ins();
+        times.SetIsLocalTime(false);
+        times.url = server.Url();
+        if (reply.NeverComes) times.timeout = 1;
+        const RoutineHandle fetch = times.FetchTime();
+        EXPECT_FALSE(times.IsFetched());
+        // The time limit runs on the real clock, which frames of no length leave alone.
+        while (fetch.IsRunning()) world.StepBy(0);
+    }
+
+    const ScopedTimeZone zone{"Asia/Tokyo"};
+    TestWorld world;
+    int newDays = 0;
+};
+
+}  // namespace
+
+TEST_F(TimesTest, ADayChangesOnceWhenAStartFindsALaterDateAndNeverBackwards) {
+    struct Start {
+        int day;
+        int newDays;
+        int retention;
+        const char* lastDate;
+    };
+    const Start starts[] = {
+        {0, 0, 0, "03/03/2025 00:00:00"}, {0, 0, 0, "03/03/2025 00:00:00"}, {2, 1, 1, "03/05/2025 00:00:00"},
+        {1, 0, 1, "03/05/2025 00:00:00"}, {2, 0, 1, "03/05/2025 00:00:00"}, {3, 1, 2, "03/06/2025 00:00:00"},
+    };
+    for (const Start& start : starts) {
+        Times& times = StartRunAt(Monday.AddDays(start.day));
+        world.Step(2);
+        EXPECT_EQ(newDays, 0) << "before the clock is established";
+        EXPECT_FALSE(times.FetchTime());
+        EXPECT_EQ(newDays, start.newDays);
+        world.Step(2);
+        EXPECT_EQ(world.Logs().Count("New day triggered!"), start.newDays);
+        EXPECT_EQ(GamePref::Ins().DayRetention, start.retention);
+        EXPECT_EQ(Prefs::GetString("LastDate"), start.lastDate);
+    }
+}
+
+TEST_F(TimesTest, MidnightChangesTheDayInItsFirstFrameAndIsFlushedAtOnce) {
+    Times& times = StartRunAt(DateTime(2025, 12, 31, 23, 59, 59));
+    times.FetchTime();
+    while (times.Now().Year() == 2025) {
+        ASSERT_EQ(newDays, 0);
+        world.Step();
+    }
+    EXPECT_EQ(newDays, 1);
+
+    world.Restart();
+    EXPECT_EQ(Prefs::GetString("LastDate"), "01/01/2026 00:00:00");
+}
+
+TEST_F(TimesTest, AnUnreadableLastDateIsMendedByADayChangeInTheNextFrame) {
+    Times& times = StartRunAt(Monday);
+    Prefs::SetString("LastDate", "3.3.2025");
+    times.FetchTime();
+    EXPECT_EQ(world.Logs().Errors().size(), 1u);
+    EXPECT_EQ(newDays, 0);
+
+    world.Step();
+    EXPECT_EQ(newDays, 1);
+    EXPECT_EQ(Prefs::GetString("LastDate"), "03/03/2025 00:00:00");
+}
+
+TEST_F(TimesTest, TheServersTimeRunsOnWhateverTheDeviceClockDoes) {
+    Times& times = StartRunAt(Monday);
+    world.StepBy(100);
+    FetchFromServer({.Body = "a page", .Headers = {"Date: Tue, 10 Jun 2025 20:00:00 GMT"}});
+    EXPECT_EQ(world.Logs().Count("Fetch time from server successfully"), 1);
+    EXPECT_EQ(Prefs::GetString("LastDate"), "06/11/2025 00:00:00");
+
+    world.SetDeviceClock(DateTime(2030, 1, 1));
+    world.StepBy(30.5);
+    EXPECT_EQ(times.Now().ToString(), "06/11/2025 05:00:30");
+    EXPECT_EQ(newDays, 0);
+}
+
+TEST_F(TimesTest, AnyFailureOfTheServerFallsBackToTheDeviceClock) {
+    const LoopbackServer::Reply replies[] = {
+        {.Status = 503, .Headers = {"Date: Tue, 10 Jun 2025 20:00:00 GMT"}},
+        {.Body = "no date header"},
+        {.Headers = {"Date: tomorrow"}},
+        {.NeverComes = true},
+    };
+    for (const LoopbackServer::Reply& reply : replies) {
+        Times& times = StartRunAt(Monday);
+        FetchFromServer(reply);
+        EXPECT_TRUE(times.IsFetched());
+        EXPECT_EQ(times.Now(), Monday);
+        EXPECT_THAT(world.Logs().Warnings(), ElementsAre("Using local time"));
+    }
+}
+
+TEST_F(TimesTest, ASerializableTimeNamesTheSameMomentInAnotherZoneAndParsesOnce) {
+    const SerializableTime written(Monday);
+    EXPECT_EQ(written.Time(), Monday);
+    EXPECT_THAT(world.Logs().Infos(), IsEmpty());
+    const std::string text = Records::ToJson(written);
+    EXPECT_EQ(text, R"({"timeString":"2025-03-03T09:07:00.0000000+09:00"})");
+
+    const ScopedTimeZone abroad("UTC");
+    SerializableTime read(Monday.AddDays(7));
+    Records::FromJson(text, read, "time");
+    EXPECT_EQ(read.Time(), Monday.AddHours(-9));
+    EXPECT_EQ(read.Time(), Monday.AddHours(-9));
+    EXPECT_THAT(world.Logs().Infos(), ElementsAre("No cached", "set cache"));
+    EXPECT_EQ(SerializableTime().Time(), DateTime::MinValue());
+}
+
+TEST(DateTimeExtensions, NextIsStrictlyLater) {
+    for (const auto& [weekday, days] :
+         {std::pair{DayOfWeek::Monday, 7}, {DayOfWeek::Tuesday, 1}, {DayOfWeek::Sunday, 6}}) {
+        EXPECT_EQ(DateTimeExtensions::Next(Monday, weekday), Monday.AddDays(days));
+    }
+}

@@ -1,0 +1,114 @@
+#include <gmock/gmock.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "platform/files.h"
+#include "platform/prefs.h"
+#include "platform/prefs/PreferenceStore.h"
+#include "platform/prefs/SqliteDatabase.h"
+#include "platform/random.h"
+#include "tests/support/TestWorld.h"
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+namespace {
+
+// Long enough to span many pages of the database.
+std::string TextOfSave(int save) { return std::string(40'000, static_cast<char>('a' + save % 26)); }
+
+[[noreturn]] void SaveUntilKilled(const std::string& path, int readyPipe) {
+    PreferenceStore store(path);
+    for (int save = std::get<int>(*store.Find("first")) + 1;; ++save) {
+        store.Set("first", save);
+        store.Set("middle", TextOfSave(save));
+        store.Set("third", save);
+        store.Save();
+        if (readyPipe >= 0) close(std::exchange(readyPipe, -1));
+    }
+}
+
+void KillASaverAfter(const std::string& path, int microseconds) {
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) SaveUntilKilled(path, ready[1]);
+
+    close(ready[1]);
+    char unused;
+    EXPECT_EQ(read(ready[0], &unused, 1), 0);
+    close(ready[0]);
+    usleep(microseconds);
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+}
+
+}  // namespace
+
+TEST(Prefs, OnlyWhatWasSavedOutlastsTheRun) {
+    TestWorld world;
+    const std::string oddKey = "'); DROP TABLE prefs; --";
+    Prefs::SetInt("number", -5);
+    Prefs::SetString(oddKey, "12");
+    Prefs::SetInt("deleted", 1);
+    Prefs::Save();
+    Prefs::DeleteKey("deleted");
+    Prefs::Save();
+    Prefs::SetInt("number", 6);
+    EXPECT_EQ(Prefs::GetInt("number"), 6);
+
+    world.Restart();
+    EXPECT_EQ(Prefs::GetInt("number"), -5);
+    EXPECT_EQ(Prefs::GetString(oddKey), "12");
+    EXPECT_EQ(Prefs::GetInt(oddKey, 99), 99);
+    EXPECT_FALSE(Prefs::HasKey("deleted"));
+}
+
+TEST(Prefs, AFileThatIsNoDatabaseIsKeptAsideAndReplaced) {
+    TestWorld world;
+    const std::string rubbish(5000, 'x');
+    Files::Write(Prefs::FilePath(), rubbish);
+    Prefs::SetInt("coins", 3);
+    Prefs::Save();
+    EXPECT_THAT(world.Logs().Warnings(), ElementsAre(HasSubstr("prefs.db.unreadable")));
+    EXPECT_EQ(Files::Read(Prefs::FilePath() + ".unreadable"), rubbish);
+
+    world.Restart();
+    EXPECT_EQ(Prefs::GetInt("coins"), 3);
+}
+
+TEST(Prefs, ASaveThatFindsTheFileLockedIsMadeUpByTheNext) {
+    TestWorld world;
+    Prefs::SetInt("coins", 3);
+    SqliteDatabase(Prefs::FilePath()).Transact(Prefs::Save);
+    EXPECT_THAT(world.Logs().Errors(), ElementsAre(HasSubstr("locked")));
+
+    Prefs::Save();
+    world.Restart();
+    EXPECT_EQ(Prefs::GetInt("coins"), 3);
+}
+
+TEST(Prefs, AKillAtAnyMomentLeavesOneWholeSave) {
+    const TempFolder folder;
+    const std::string path = folder.Path() + "/prefs.db";
+    int lastSave = 0;
+    {
+        PreferenceStore store(path);
+        store.Set("first", lastSave);
+        store.Save();
+    }
+    RandomGenerator moments(1);
+    for (int kill = 0; kill < 50; ++kill) {
+        KillASaverAfter(path, moments.Range(0, 10'000));
+
+        const PreferenceStore store(path);
+        ASSERT_THAT(SqliteDatabase(path).Run("PRAGMA integrity_check"), ElementsAre(SqliteDatabase::Row{"ok"}));
+        ASSERT_TRUE(store.Find("first") && store.Find("middle") && store.Find("third"));
+        const int save = std::get<int>(*store.Find("first"));
+        ASSERT_GT(save, std::exchange(lastSave, save));
+        ASSERT_EQ(std::get<int>(*store.Find("third")), save);
+        ASSERT_TRUE(std::get<std::string>(*store.Find("middle")) == TextOfSave(save));
+    }
+}

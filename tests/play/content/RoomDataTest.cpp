@@ -1,0 +1,85 @@
+#include <gmock/gmock.h>
+
+#include "platform/files.h"
+#include "play/content/RoomData.h"
+#include "tests/support/TestWorld.h"
+
+using testing::AllOf;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+namespace {
+
+const std::string Stage = R"({"Groups":[{"Stickers":[{"StickerSprite":"a.svg","OutlineSprite":"a.svg"}]}]})";
+
+class RoomDataTest : public testing::Test {
+protected:
+    RoomDataTest() {
+        Files::Write(folder + "/a.svg", R"(<svg width="80" height="40"/>)");
+        Files::Write(folder + "/b.svg", R"(<svg width="90" height="50"/>)");
+        Files::Write(world.DataFolder() + "/outside.svg", R"(<svg width="10" height="10"/>)");
+    }
+
+    RoomDataPtr Load(const std::string& text) {
+        world.Logs().Clear();
+        Files::Write(folder + "/room.json", text);
+        return RoomData::Load(folder + "/room.json");
+    }
+
+    TestWorld world;
+    const std::string folder = world.DataFolder() + "/bundle";
+};
+
+}  // namespace
+
+TEST_F(RoomDataTest, ReadsItsFieldsAndGivesAbsentOnesTheirDefaults) {
+    const RoomDataPtr room = Load(R"({"PatternTopColor":[0.5,0,1,0.25],"BoxSize":[3,4],"RoomSprite":"b.svg",
+        "Envs":[{"Type":2,"Pos":[1,2,3],"Template":"a.svg"}],
+        "Stages":[)" + Stage + R"(,{"Groups":[
+            {"Stickers":[{"StickerSprite":"a.svg","OutlineSprite":"b.svg","StickDirection":5,"SameAnimIndexes":[2]}]},
+            {}, {"Stickers":[{"StickerSprite":"b.svg","OutlineSprite":"a.svg"}]}]}]})");
+    ASSERT_TRUE(room);
+    EXPECT_THAT(world.Logs().Warnings(), IsEmpty());
+    EXPECT_EQ(room->PatternTopColor, Color(0.5f, 0, 1, 0.25f));
+    EXPECT_EQ(room->PatternBotColor, Color::White());
+    EXPECT_EQ(room->BoxSize, Vector2(3, 4));
+    EXPECT_EQ(room->RoomScale, 1);
+    EXPECT_FALSE(room->AnimationDataAsset);
+    EXPECT_EQ(room->Envs.at(0).Type, EnvType::Base);
+    EXPECT_EQ(room->Envs.at(0).Pos, Vector3(1, 2, 3));
+
+    const StickerData& sticker = room->Stages.at(1).Groups.at(0).Stickers.at(0);
+    EXPECT_EQ(DirectionVector(sticker.StickDirection), Vector2(1, -1));
+    EXPECT_THAT(sticker.SameAnimIndexes, ElementsAre(2));
+    EXPECT_THAT(room->GetOutlineSprites(), ElementsAre(room->RoomSprite, sticker.StickerSprite));
+}
+
+TEST_F(RoomDataTest, AnUnplayableRoomFailsWithOneLineNamingTheFileAndTheReason) {
+    const std::string stages = R"("Stages":[)" + Stage + "," + Stage + "]}";
+    const std::pair<std::string, const char*> cases[] = {
+        {R"({"Stages":[)", "not valid JSON"},
+        {"[]", "not an object"},
+        {"{}", "no stage"},
+        {R"({"Stages":[)" + Stage + "]}", "no stage"},
+        {R"({"Stages":[{"Groups":[{}]},)" + Stage + "]}", "no stage"},
+        {R"({"BoxPos":[1],)" + stages, "BoxPos"},
+        {R"({"RoomSprite":"../outside.svg",)" + stages, "RoomSprite is not a path inside"},
+        {R"({"AnimationDataAsset":"/etc/passwd",)" + stages, "AnimationDataAsset is not a path inside"},
+    };
+    for (const auto& [text, reason] : cases) {
+        EXPECT_FALSE(Load(text)) << text;
+        EXPECT_THAT(world.Logs().Errors(), ElementsAre(AllOf(HasSubstr("bundle/room.json"), HasSubstr(reason))));
+    }
+}
+
+TEST_F(RoomDataTest, AMissingSpriteIsAWarningNamingTheFieldAndTheStickerStaysPlayable) {
+    const RoomDataPtr room = Load(R"({"Stages":[{"Groups":[{"Stickers":[{"StickerSprite":"gone.svg"}]}]},{}]})");
+    ASSERT_TRUE(room);
+    EXPECT_THAT(world.Logs().Errors(), IsEmpty());
+    EXPECT_THAT(world.Logs().Warnings(), Contains(HasSubstr("Stages.0.Groups.0.Stickers.0.StickerSprite")));
+    const StickerData& sticker = room->Stages[0].Groups[0].Stickers[0];
+    EXPECT_TRUE(sticker.StickerSprite && sticker.OutlineSprite);
+    EXPECT_THAT(room->GetOutlineSprites(), IsEmpty());
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <list>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+// An HTTP server on a free loopback port. It has no thread: it serves a little in every frame of the run it was made
+// in, so a test waits for it in frames however busy the machine is.
+class LoopbackServer {
+public:
+    struct Reply {
+        int Status = 200;
+        std::string Body;
+        std::vector<std::string> Headers;  // "Name: value"
+        bool NeverComes = false;
+    };
+
+    // Serves the files of `folder`, and 404 for anything else.
+    explicit LoopbackServer(std::string folder = "");
+    LoopbackServer(const LoopbackServer&) = delete;
+    ~LoopbackServer();
+
+    // "http://127.0.0.1:port", without a slash.
+    std::string Url() const;
+    // Answers a path such as "/kitchen/room.json" with this, whatever the folder holds.
+    void SetReply(const std::string& path, Reply reply) { replies[path] = std::move(reply); }
+    // The paths asked for, in order.
+    const std::vector<std::string>& Requests() const { return requests; }
+
+private:
+    struct Connection {
+        int socket;
+        std::string request;
+        std::string unsent;
+        bool isAnswered = false;
+    };
+
+    void Serve();
+    // False once the connection is finished.
+    bool Advance(Connection& connection);
+    std::string Answer(const std::string& path);
+
+    std::string folder;
+    std::map<std::string, Reply> replies;
+    std::vector<std::string> requests;
+    std::list<Connection> connections;
+    int listener = -1;
+    int port = 0;
+    std::shared_ptr<bool> isAlive = std::make_shared<bool>(true);
+};
