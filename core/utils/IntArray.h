@@ -1,0 +1,7 @@
+#pragma once
+
+#include <vector>
+
+struct IntArray {
+    std::vector<int> Array;
+};
