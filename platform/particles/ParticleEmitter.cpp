@@ -71,7 +71,11 @@ void ParticleEmitter::Clear() {
 }
 
 void ParticleEmitter::Emit(int count) {
-    for (int i = 0; i < count; ++i) particles.push_back(NewParticle());
+    // Each particle gets its own slice of the directions, so that a burst never comes out lopsided.
+    for (int i = 0; i < count; ++i) {
+        const float share = (i + random.Value()) / count;
+        particles.push_back(NewParticle(Mathf::Lerp(Settings.Direction.Min, Settings.Direction.Max, share)));
+    }
 }
 
 int ParticleEmitter::Advance(float seconds) {
@@ -119,11 +123,10 @@ void ParticleEmitter::AdvanceCycle(float seconds) {
     if (isEmitting) Emit(Settings.Burst);
 }
 
-Particle ParticleEmitter::NewParticle() {
+Particle ParticleEmitter::NewParticle(float direction) {
     Particle particle;
     particle.Position = BirthPlace();
-    const float speed = Pick(Settings.Speed);
-    particle.Velocity = Heading(Pick(Settings.Direction)) * speed;
+    particle.Velocity = Heading(direction) * Pick(Settings.Speed);
     particle.Lifetime = Pick(Settings.Lifetime);
     particle.Size = Pick(Settings.Size);
     particle.Rotation = Pick(Settings.Rotation);

@@ -51,7 +51,7 @@ public:
 
 private:
     void AdvanceCycle(float seconds);
-    Particle NewParticle();
+    Particle NewParticle(float direction);
     Vector2 BirthPlace();
     float Pick(ParticleRange range);
     int PickIndex(size_t count);
