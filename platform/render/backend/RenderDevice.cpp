@@ -6,6 +6,8 @@
 // Once the GL driver is unloaded, what its globals point to looks leaked, from code that has no name to suppress.
 // Keeping libraries loaded hides no real leak.
 extern "C" int dlclose(void*) noexcept { return 0; }
+// SDL never shuts down the desktop bus it connects to with a window.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
 #endif
 
 namespace {
