@@ -1,0 +1,28 @@
+# Runs GENERATOR twice below SCRATCH and fails unless each run wrote exactly the files committed in CONTENT.
+
+function(list_generated folder variable)
+    file(GLOB_RECURSE files RELATIVE ${folder} ${folder}/*)
+    list(FILTER files INCLUDE REGEX "^(rooms/|pictures/|remote/|(levels|catalog|confs)\\.json$)")
+    set(listing)
+    foreach(name IN LISTS files)
+        file(SHA256 ${folder}/${name} hash)
+        string(SUBSTRING ${hash} 0 16 hash)
+        list(APPEND listing "${name} ${hash}")
+    endforeach()
+    set(${variable} ${listing} PARENT_SCOPE)
+endfunction()
+
+list_generated(${CONTENT} committed)
+file(REMOVE_RECURSE ${SCRATCH})
+foreach(run first second)
+    execute_process(COMMAND ${GENERATOR} ${SCRATCH}/${run} COMMAND_ERROR_IS_FATAL ANY)
+    list_generated(${SCRATCH}/${run} generated)
+    if(NOT generated STREQUAL committed)
+        set(only_committed ${committed})
+        list(REMOVE_ITEM only_committed ${generated})
+        list(REMOVE_ITEM generated ${committed})
+        message(FATAL_ERROR "The ${run} run differs from content/; run generate_rooms on it.\n"
+                            "Only generated: ${generated}\nOnly committed: ${only_committed}")
+    endif()
+endforeach()
+file(REMOVE_RECURSE ${SCRATCH})

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "tools/rooms/draw/Art.h"
+
+// Every room is drawn inside this frame: x from its middle, y from its foot.
+inline constexpr Bounds RoomFrame{{-520, 0}, {520, 1144}};
+
+// A sticker. Those of one name share their art, and must be in one stage.
+struct Prop {
+    std::string Name;
+    Art Look;
+    // Where the art's origin goes: in the room, or from the origin of the prop it is on. Lower is nearer.
+    Point Position;
+    // The earlier prop that this one rests on, and which has to be placed first.
+    std::string On;
+};
+
+// What fills the screen behind a room.
+struct Backdrop {
+    Colour Top;
+    Colour Bottom;
+    // Its silhouette is repeated as a pattern.
+    Art Motif;
+};
+
+struct RoomPlan {
+    // The name of the room's folder, bundle and content keys.
+    std::string Key;
+    std::string Name;
+    Backdrop Behind;
+    Art Base;
+    // In play order; the last is the premium stage.
+    std::vector<std::vector<Prop>> Stages;
+    // Drawn beside the base, and no part of the puzzle.
+    std::vector<Prop> Decor;
+};
