@@ -27,7 +27,7 @@ int PixelCount(float length) { return std::max(1, static_cast<int>(std::ceil(len
 Texture::Texture(Kind kind, Vector2 size) : kind(kind), size(size) {}
 
 TexturePtr Texture::Load(const std::string& path) {
-    const std::string fullPath = (std::filesystem::path(Application::ContentFolder()) / path).lexically_normal();
+    const std::string fullPath = std::filesystem::path(Application::ContentPath(path)).lexically_normal();
     TexturePtr& texture = RunState<LoadedTextures>().ByPath[fullPath];
     if (!texture) texture = ReadFile(fullPath);
     if (!texture) Log::Error("Cannot load the image " + fullPath);

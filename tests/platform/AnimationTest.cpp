@@ -93,6 +93,7 @@ TEST_F(SkeletonFileTest, AChildPartSwingsWithItsParentInTheWorldAndOnACanvas) {
         "Clips": [{"Name": "raise", "Duration": 1,
                    "Tracks": [{"Part": "arm", "Property": "rotation", "Keys": [[0, 0], [1, 90]]}]}]})");
     ASSERT_TRUE(arm);
+    Display::Open(DisplayKind::Software);
     world.Spawn<Camera>().GetTransform().SetPosition({0, 0, -10});
     Transform& canvas = SceneObject::CreateUI("Canvas").AddComponent<Canvas>().GetTransform();
     SkeletonPlayer* players[] = {&world.Spawn<SkeletalAnimation>(),
