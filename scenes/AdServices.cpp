@@ -7,10 +7,11 @@
 namespace {
 
 SceneObject& AddNotLoadedNotice(Canvas& canvas) {
-    Image& notice = Kit::AddImage(canvas, Arts::Card, Kit::At({0, 0}, {820, 150}));
+    Image& notice = Kit::AddImage(canvas, Arts::Rounded, Kit::At({}, {780, 170}), Style::Ink);
     notice.Object().SetName("AdNotLoadedYet");
-    Kit::AddImage(notice, Arts::Advert, Kit::At({90, 5}, 100, Anchor::Left));
-    Kit::AddText(notice, "No advert is ready yet.\nTry again in a moment!", Kit::Stretch(160, 22, 30, 12));
+    Kit::AddImage(notice, Arts::Advert, Kit::At({90, 0}, 100, Anchor::Left));
+    Kit::AddText(notice, "No advert is ready yet.\nTry again in a moment!", Kit::Stretch(160, 16, 30, 16),
+                 Style::FontSize::Body, Style::Cream);
     return notice.Object();
 }
 

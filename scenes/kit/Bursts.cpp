@@ -22,6 +22,10 @@ UIParticleEffect& AddRewardBurst(Component& parent, const Art& icon, int count, 
     const auto look = ParticleLooks::FlyingReward(SpriteOf(icon), count, count == 1 ? SingleIconSize : IconSize);
     UIParticleEffect& effect = AddParticles(parent, "RewardBurst", look, position);
     effect.SetAttractor(target);
+    auto& canvas = effect.Object().AddComponent<Canvas>();
+    canvas.SetOverrideSorting(true);
+    canvas.SetSortingLayer(SortingLayer::UI);
+    canvas.SetSortingOrder(Style::SortingOrder::FloatingRewards);
     return effect;
 }
 

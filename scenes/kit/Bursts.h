@@ -12,6 +12,7 @@ namespace Kit {
 // An effect with one of the ParticleLooks.
 UIParticleEffect& AddParticles(Component& parent, std::string name, ParticleSettings look, Vector2 position = {});
 // On `Play`, `count` icons burst out and then fly to the target one after another; a single one is drawn larger.
+// They fly above the rest of their screen or popup.
 UIParticleEffect& AddRewardBurst(Component& parent, const Art& icon, int count, Transform* target,
                                  Vector2 position = {});
 
