@@ -1,6 +1,6 @@
 #include "play/content/StickDirection.h"
 
-Vector2 DirectionVector(StickDirection direction) {
+Vector2 StickDirectionExtensions::GetVector2(StickDirection direction) {
     switch (direction) {
         case StickDirection::Left: return {-1, 0};
         case StickDirection::TopLeft: return {-1, 1};

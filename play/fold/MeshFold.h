@@ -19,7 +19,7 @@ public:
     Transform* pinPointTransform = nullptr;
     Transform* dragPointTransform = nullptr;
 
-    // Before the first `UpdateSprite`.
+    // Takes the renderer's material as its own, once.
     void Init();
     // Takes over the renderer's sprite, size and place, and builds the first mesh. False when it has no sprite.
     bool UpdateSprite(const SpriteRenderer& spriteRenderer, Vector3 dragPoint, Vector3 pinPoint);
@@ -43,8 +43,8 @@ public:
 private:
     enum class Side { Flat, Flap };
 
-    void AddFan(Mesh& mesh, std::vector<Vector2> outline, Side side) const;
-    Vector2 UvOf(Vector2 point) const;
+    void AddFan(Mesh& mesh, std::vector<Vector2> outline, Side side, Vector2 size) const;
+    Vector2 UvOf(Vector2 point, Vector2 size) const;
 
     MaterialPtr mainMaterial;
     Vector2 bound;

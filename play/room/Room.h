@@ -100,6 +100,7 @@ private:
 
     void AttachRoomState();
     void RestoreRoomState();
+    void RestoreStage(const StickerStage& stage);
     bool IsRoomStateSpent() const;
     void DropRoomState();
 
@@ -111,10 +112,13 @@ private:
     const StickerStage* CurrentStage() const;
     void EnterPremiumMode();
     void UpdateProgress() const;
-    void CheckHintTutorial();
     void CompleteStage();
     bool IsDropBoxDue() const;
     void Next();
+
+    void CheckHintTutorial();
+    void ContinueHintChain();
+    float HintZoom(const Sticker& sticker) const;
 
     static float RestingZoom();
     void MoveBoard(Vector3 position, float zoom, float duration);
@@ -122,6 +126,7 @@ private:
     std::vector<Ref<Env>> envs;
     std::vector<Sticker*> stickers;
     std::vector<StickerStage> stages;
+    Vector2 completePos;
 
     std::shared_ptr<RoomState> roomState;
     std::optional<int> roomStateKey;

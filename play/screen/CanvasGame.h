@@ -1,13 +1,13 @@
 #pragma once
 
-#include "core/SingletonComponent.h"
+#include "core/SingletonCanvas.h"
 
 class ButtonHint;
 class Progress;
 class Tweezers;
 
 // The in-game screen. So far it only holds the controls that the board and the tray reach; it does nothing yet.
-class CanvasGame final : public SingletonComponent<CanvasGame> {
+class CanvasGame final : public SingletonCanvas<CanvasGame> {
 public:
     // Set by the scene builder.
     Progress* progress = nullptr;

@@ -21,6 +21,8 @@ protected:
     void Awake() override;
 
 private:
+    void ClearOutline();
+
     Ref<Transform> parent;  // where it rests
     Ref<Transform> currentSticker;
 };

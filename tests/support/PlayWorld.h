@@ -1,8 +1,6 @@
 #pragma once
 
-#include <vector>
-
-#include "play/content/RoomData.h"
+#include "tests/support/MakeRoom.h"
 #include "tests/support/TestWorld.h"
 
 class Room;
@@ -26,13 +24,4 @@ public:
     Sticker& GetSticker(int id) const;
     // Sticks a sticker as an accepted drop does, leaving the tray's option alone, and steps to the end of its fold.
     void Place(int id);
-
-private:
-    void BuildScene();
 };
-
-// A room with that many stickers in each stage, the last being the premium one. Every sticker is 1.6 by 1.2 units, has
-// a silhouette, and lies in a grid of four columns, 2.5 units from its neighbours.
-RoomData MakeRoom(const std::vector<int>& stageSizes);
-// The record of the sticker with that Id, to be changed before the room is loaded.
-StickerData& StickerOf(RoomData& room, int id);

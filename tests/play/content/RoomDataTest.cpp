@@ -51,7 +51,7 @@ TEST_F(RoomDataTest, ReadsItsFieldsAndGivesAbsentOnesTheirDefaults) {
     EXPECT_EQ(room->Envs.at(0).Pos, Vector3(1, 2, 3));
 
     const StickerData& sticker = room->Stages.at(1).Groups.at(0).Stickers.at(0);
-    EXPECT_EQ(DirectionVector(sticker.StickDirection), Vector2(1, -1));
+    EXPECT_EQ(StickDirectionExtensions::GetVector2(sticker.StickDirection), Vector2(1, -1));
     EXPECT_THAT(sticker.SameAnimIndexes, ElementsAre(2));
     EXPECT_THAT(room->GetOutlineSprites(), ElementsAre(room->RoomSprite, sticker.StickerSprite));
 }

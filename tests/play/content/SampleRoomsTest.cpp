@@ -51,7 +51,7 @@ void ExpectSoundSticker(const Stickers& stickers, const NumberedSticker& sticker
     EXPECT_TRUE(ShowsSomething(sticker.StickerSprite));
     EXPECT_TRUE(ShowsSomething(sticker.OutlineSprite));
     EXPECT_GT(sticker.OutlineSprite->Size().x, sticker.StickerSprite->Size().x);
-    EXPECT_NE(DirectionVector(sticker.StickDirection), Vector2());
+    EXPECT_NE(StickDirectionExtensions::GetVector2(sticker.StickDirection), Vector2());
     EXPECT_TRUE(!sticker.AnimationDataAsset || sticker.AnimationDataAsset->FindAnimation("animation"));
 
     ExpectMutualLinks(stickers, sticker, &StickerData::SameStickerIndexes);
