@@ -43,6 +43,7 @@ inline constexpr float PopupWidth = 880.0f;
 
 // Sorting orders of the canvases, all on the UI sorting layer. Overlays are above every camera canvas.
 namespace SortingOrder {
+inline constexpr int Background = -1000;
 inline constexpr int LoadScreen = 0;
 inline constexpr int BoardEffects = 10000;  // above every sticker
 inline constexpr int GameScreen = 20000;
