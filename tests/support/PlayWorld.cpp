@@ -11,7 +11,7 @@
 #include "play/sticker/Sticker.h"
 #include "play/tray/StickerMenu.h"
 #include "play/tutorial/Tutorial.h"
-#include "scenes/ShellBuilder.h"
+#include "scenes/shell/ShellBuilder.h"
 #include "scenes/kit.h"
 #include "scenes/play/InputManagerBuilder.h"
 #include "scenes/play/RoomBuilder.h"

@@ -27,18 +27,18 @@ TEST(GeometryUtilities, SegmentsMeetWhereTheyCrossOrInTheMiddleOfTheirOverlap) {
         const auto meeting = IntersectLineSegments2D({0, 0}, {10, 0}, c.start, c.end);
         ASSERT_EQ(meeting.has_value(), c.meeting.has_value());
         if (meeting) {
-            EXPECT_THAT(*meeting, IsNear(*c.meeting));
+            EXPECT_THAT(*meeting, IsNearPoint(*c.meeting));
         }
     }
 }
 
 TEST(GeometryUtilities, ProjectsOntoTheLineThroughASegment) {
     const Projection behind = ProjectFromPointToLineSegment({-2, 4}, {1, 1}, {6, 1});
-    EXPECT_THAT(behind.ProjectedPoint, IsNear(Vector2{-2, 1}));
+    EXPECT_THAT(behind.ProjectedPoint, IsAt(-2, 1));
     EXPECT_FLOAT_EQ(behind.DistanceProjected, -3);
     EXPECT_FLOAT_EQ(behind.DistanceToLine, 3);
 
     const Projection ontoAPoint = ProjectFromPointToLineSegment({4, 5}, {1, 1}, {1, 1});
-    EXPECT_THAT(ontoAPoint.ProjectedPoint, IsNear(Vector2{1, 1}));
+    EXPECT_THAT(ontoAPoint.ProjectedPoint, IsAt(1, 1));
     EXPECT_FLOAT_EQ(ontoAPoint.DistanceToLine, 5);
 }

@@ -52,8 +52,8 @@ TEST_F(MeshFoldTest, APinOnTheTopEdgeFoldsTheTopQuarterOfTheArtDown) {
     ASSERT_EQ(Built().Positions.size(), std::size(vertices));
     for (size_t i = 0; i < std::size(vertices); ++i) {
         SCOPED_TRACE(i);
-        EXPECT_THAT(Built().Positions[i].XY(), IsNear(vertices[i].first));
-        EXPECT_THAT(Built().Uvs[i], IsNear(vertices[i].second));
+        EXPECT_THAT(Built().Positions[i].XY(), IsNearPoint(vertices[i].first));
+        EXPECT_THAT(Built().Uvs[i], IsNearPoint(vertices[i].second));
         EXPECT_EQ(Built().Normals[i], i < 4 ? MeshFold::MainNormal : MeshFold::BackNormal);
     }
     EXPECT_THAT(Built().Triangles, ElementsAre(0, 1, 2, 0, 2, 3, 4, 5, 6, 4, 6, 7));
@@ -79,7 +79,7 @@ TEST_F(MeshFoldTest, EveryDirectionSplitsThePaperIntoOppositeWindingsAndBringsTh
         EXPECT_EQ(Built().Triangles.size(), 12u);
         EXPECT_NEAR(SignedArea(MeshFold::MainNormal), Size.x * Size.y - c.flapArea, 1e-3);
         EXPECT_NEAR(SignedArea(MeshFold::BackNormal), -c.flapArea, 1e-3);
-        EXPECT_THAT(fold.GetMirrorPointByFoldLine(c.pin), IsNear(Vector2{}));
+        EXPECT_THAT(fold.GetMirrorPointByFoldLine(c.pin), IsAt(0, 0));
     }
 }
 

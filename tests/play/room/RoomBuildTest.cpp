@@ -23,8 +23,8 @@ TEST_F(RoomBuild, ANewRoomNumbersItsStickersAndShowsTheFirstStagesSilhouettes) {
     EXPECT_EQ(TheRoom().GetRoomState()->TotalStickerCount, 6);
     EXPECT_EQ(TheRoom().GetFailStickers(), "0,1,2,3");
     EXPECT_EQ(TheRoom().GetPremiumStickers(), "6,7,");
-    EXPECT_THAT(world.GetSticker(3).GetTransform().Position(), IsNear(Vector3(3, -1)));
-    EXPECT_THAT(TheRoom().box->GetTransform().Position(), IsNear(Vector3(0, 3)));
+    EXPECT_THAT(world.GetSticker(3).GetTransform().Position(), IsAt(3, -1));
+    EXPECT_THAT(TheRoom().box->GetTransform().Position(), IsAt(0, 3));
     EXPECT_EQ(TheRoom().box->size, room.BoxSize);
     EXPECT_FALSE(TheRoom().GetSticker(-1));
     EXPECT_FALSE(TheRoom().GetSticker(8));

@@ -45,7 +45,7 @@ protected:
     }
 
     void ExpectBoardAt(Vector3 position, float zoom) const {
-        EXPECT_THAT(TheRoom().Parent().Position(), IsNear(position, 0.01f));
+        EXPECT_THAT(TheRoom().Parent().Position(), IsNearPoint(position));
         EXPECT_NEAR(TheRoom().Parent().LocalScale().x, zoom, 0.01f);
     }
 

@@ -32,7 +32,7 @@ TEST_F(RoomHints, ZoomOntoTheNextStickerAsFarAsItsWidthAndTheBoardsBoundsAllow) 
     const Case cases[] = {
         {"small", 200, 1, 1, {2, -1}, {-3, 1.5f}, 1.5f},
         {"wide, in a large room on a narrow screen", 360, 2, 1.25f, {0.5f, 0}, {-1.5f, 0}, 1.2f},
-        {"near the edge", 200, 1, 1, {-5, 1}, {5.143f, -1.5f}, 1.5f},
+        {"near the edge", 200, 1, 1, {-5, 1}, {36 / 7.0f, -1.5f}, 1.5f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

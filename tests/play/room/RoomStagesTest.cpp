@@ -41,7 +41,7 @@ TEST_F(RoomStages, RunThroughTheWinAndThePremiumStageToTheCompletion) {
     EXPECT_EQ(GamePref::Ins().RoomStateDict.Count(), 0);
     world.StepSeconds(1);
     EXPECT_TRUE(TheRoom().starFx->IsPlaying());
-    EXPECT_THAT(TheRoom().baseTransform->LocalPosition(), IsNear(Vector3(0, 3)));
+    EXPECT_THAT(TheRoom().baseTransform->LocalPosition(), IsAt(0, 3));
     ExpectBoardAt({0, -3}, 0.8f);
 }
 

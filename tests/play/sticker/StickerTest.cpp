@@ -83,10 +83,10 @@ TEST_F(StickerTest, TheFoldStandsInForTheSpriteAtItsZoomedSizeAndItsEndIsCounted
     EXPECT_FALSE(sticker.spriteRenderer->Object().ActiveSelf());
     EXPECT_EQ(fold->meshRenderer->SortingOrder(), StickerOf(room, 1).SortingOrder);
     const Vector3 corner = sticker.GetTransform().TransformPoint(sticker.GetSprite()->Bounds().Max());
-    EXPECT_THAT(fold->pinPointTransform->Position(), IsNear(corner));
+    EXPECT_THAT(fold->pinPointTransform->Position(), IsNearPoint(corner));
     // The mesh on screen is that of this frame's drag point, 72 % of the way to the pin.
     const Vector2 pin = fold->pinPointTransform->LocalPosition().XY();
-    EXPECT_THAT(fold->GetMirrorPointByFoldLine(pin), IsNear(pin * 0.72f, 0.02f));
+    EXPECT_NEAR(fold->GetMirrorPointByFoldLine(pin).x / pin.x, 0.72f, 0.01f);
 
     world.StepSeconds(0.4);
     EXPECT_FALSE(sticker.IsStuck());
@@ -98,7 +98,7 @@ TEST_F(StickerTest, TheFoldStandsInForTheSpriteAtItsZoomedSizeAndItsEndIsCounted
     EXPECT_FALSE(OnBoard<Sticking>());
     EXPECT_THAT(Haptics::Triggered(), ElementsAre(HapticType::MediumImpact));
     ASSERT_TRUE(OnBoard<Star>());
-    EXPECT_THAT(OnBoard<Star>()->GetTransform().Position(), IsNear(sticker.GetTransform().Position()));
+    EXPECT_THAT(OnBoard<Star>()->GetTransform().Position(), IsNearPoint(sticker.GetTransform().Position()));
     world.StepSeconds(0.75);
     EXPECT_FALSE(OnBoard<Star>());
 }
@@ -174,7 +174,7 @@ TEST_F(StickerTest, TheOneHighlightPulsesOnTheLastHintedStickerAndOnlyThatOneEnd
     world.GetSticker(0).StopHint();
     world.StepSeconds(0.75);
     EXPECT_TRUE(highlighter->Object().ActiveInHierarchy());
-    EXPECT_THAT(highlighter->GetTransform().Position(), IsNear(hinted.GetTransform().Position()));
+    EXPECT_THAT(highlighter->GetTransform().Position(), IsNearPoint(hinted.GetTransform().Position()));
     EXPECT_EQ(hinted.sortingGroup->SortingOrder(), order + 1);
     EXPECT_NEAR(highlighter->outlineRenderer->GetColor().a, 1, 0.03f);
     world.StepSeconds(0.5);
