@@ -14,7 +14,8 @@ void SortCounterClockwise(std::vector<Vector2>& points) {
     Vector2 sum;
     for (Vector2 point : points) sum += point;
     const Vector2 centroid = sum / static_cast<float>(points.size());
-    std::ranges::stable_sort(points, {}, [centroid](Vector2 p) { return std::atan2(p.y - centroid.y, p.x - centroid.x); });
+    std::ranges::stable_sort(points, {},
+                             [centroid](Vector2 p) { return std::atan2(p.y - centroid.y, p.x - centroid.x); });
 }
 
 bool HasMoved(const Transform& point, Vector2 from) {
@@ -95,7 +96,8 @@ Vector2 MeshFold::UvOf(Vector2 point, Vector2 size) const {
 }
 
 void MeshFold::OnUpdate() {
-    if (HasMoved(*pinPointTransform, currentPinPoint) || HasMoved(*dragPointTransform, currentDragPoint)) GenerateMesh();
+    if (HasMoved(*pinPointTransform, currentPinPoint) || HasMoved(*dragPointTransform, currentDragPoint))
+        GenerateMesh();
 }
 
 bool MeshFold::IsPointInsideBound(Vector2 point) const { return IsPointInsideExtrudedBound(point, 0); }

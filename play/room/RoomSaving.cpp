@@ -50,7 +50,8 @@ void Room::CheckRoomState() {
 void Room::RestoreRoomState() {
     const int savedStage = roomState->CurrentStageIndex;
     const bool isOutside = savedStage < 0 || savedStage > StageCount();
-    if (isOutside) Log::Error(Format("Saved stage {0} is outside a room of {1} stages: starting over", savedStage, StageCount()));
+    if (isOutside)
+        Log::Error(Format("Saved stage {0} is outside a room of {1} stages: starting over", savedStage, StageCount()));
     if (isOutside || IsRoomStateSpent()) {
         roomState->Reset();
         roomState->TotalStickerCount = BaseStickerCount();

@@ -6,7 +6,8 @@
 #include "platform/text.h"
 
 StickerStage::StickerStage(std::vector<StickerGroup> stageGroups) : groups(std::move(stageGroups)) {
-    for (const StickerGroup& group : groups) stickers.insert(stickers.end(), group.Stickers.begin(), group.Stickers.end());
+    for (const StickerGroup& group : groups)
+        stickers.insert(stickers.end(), group.Stickers.begin(), group.Stickers.end());
 }
 
 Sticker& StickerStage::StickerAt(int position) const {

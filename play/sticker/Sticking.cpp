@@ -13,7 +13,8 @@ void Sticking::SetSortingOrder(int sortingOrder) {
     if (meshRenderer) meshRenderer->SetSortingOrder(sortingOrder);
 }
 
-void Sticking::Stick(SpriteRenderer& spriteRenderer, Vector3 dragPoint, Vector3 pinPoint, float timeRunning, Action onComplete) {
+void Sticking::Stick(SpriteRenderer& spriteRenderer, Vector3 dragPoint, Vector3 pinPoint, float timeRunning,
+                     Action onComplete) {
     if (isRunning) return;
     isRunning = true;
     spriteObject = &spriteRenderer.Object();

@@ -15,7 +15,8 @@ public:
     void Init();
     void SetSortingOrder(int sortingOrder);
     // The points run from -1 to 1 across the sprite. Does nothing while a fold runs; goes back to the pool at the end.
-    void Stick(SpriteRenderer& spriteRenderer, Vector3 dragPoint, Vector3 pinPoint, float timeRunning, Action onComplete);
+    void Stick(SpriteRenderer& spriteRenderer, Vector3 dragPoint, Vector3 pinPoint, float timeRunning,
+               Action onComplete);
     // Back to the pool. A running fold gives its sprite back and ends without its callback.
     void Destroy();
 

@@ -67,10 +67,8 @@ TEST_F(MeshFoldTest, EveryDirectionSplitsThePaperIntoOppositeWindingsAndBringsTh
     };
     using enum StickDirection;
     const Case cases[] = {
-        {Left, {-2, 0}, 2},           {Top, {0, 1}, 2},
-        {Right, {2, 0}, 2},           {Down, {0, -1}, 2},
-        {TopLeft, {-2, 1}, 1.5f},     {TopRight, {2, 1}, 1.5f},
-        {BottomRight, {2, -1}, 1.5f}, {BottomLeft, {-2, -1}, 1.5f},
+        {Left, {-2, 0}, 2},       {Top, {0, 1}, 2},         {Right, {2, 0}, 2},           {Down, {0, -1}, 2},
+        {TopLeft, {-2, 1}, 1.5f}, {TopRight, {2, 1}, 1.5f}, {BottomRight, {2, -1}, 1.5f}, {BottomLeft, {-2, -1}, 1.5f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.direction));
