@@ -13,7 +13,7 @@ constexpr Point PlayPosition{0, -60};
 constexpr Point CompletePosition{0, 120};
 constexpr double CaptureMargin = 16;
 constexpr double OutlineMargin = 10;
-constexpr double ShadowAlpha = 0.3;
+
 constexpr int FirstSortingOrder = 10;
 // A hinted sticker is raised by one, which must not tie it with the next.
 constexpr int SortingStep = 2;
@@ -72,7 +72,7 @@ std::vector<int> TwinsOf(const std::vector<PlacedProp>& props, int id) {
     return twins;
 }
 
-Json StickerJson(const std::vector<PlacedProp>& props, int id) {
+Json StickerJson(const std::vector<PlacedProp>& props, int id, double shadowAlpha) {
     const PlacedProp& prop = props[id];
     const std::string& name = prop.Source->Name;
     const Art& look = prop.Source->Look;
@@ -87,7 +87,7 @@ Json StickerJson(const std::vector<PlacedProp>& props, int id) {
                  {"IsEnableRenderer", !isAnimated},
                  {"AnimationDataAsset", name + ".json"},
                  {"IsShadow", true},
-                 {"ShadowAlpha", ShadowAlpha},
+                 {"ShadowAlpha", shadowAlpha},
                  {"SameStickerIndexes", TwinsOf(props, id)},
                  {"SameAnimIndexes", isAnimated ? TwinsOf(props, id) : std::vector<int>{}},
                  {"ParentStickerIndexes", waitsForSupport ? std::vector{prop.Support} : std::vector<int>{}}};
@@ -99,7 +99,7 @@ Json StagesJson(const RoomPlan& plan) {
     const std::vector<PlacedProp> props = LayOut(plan);
     Json stages;
     for (int id = 0; id < std::ssize(props); ++id) {
-        stages[props[id].Stage]["Groups"][0]["Stickers"].push_back(StickerJson(props, id));
+        stages[props[id].Stage]["Groups"][0]["Stickers"].push_back(StickerJson(props, id, plan.ShadowAlpha));
     }
     return stages;
 }

@@ -11,6 +11,7 @@ RoomPlan Garden() {
         Landscape(Sky, White, Hills(Green), Lime, Walnut),
         Fence(21, White).At(0, 470),
         Tufts(Green),
+        Daisies(),
         Scatter(Flat(Oval(0, 0, 40, 15), Sand), "-290,404 -230,366 -160,330 -110,280 -90,224 -60,166 -70,110"),
         Pond(130, Stone).At(280, 180),
     };
@@ -38,6 +39,7 @@ RoomPlan Garden() {
                 {"watering_can", WateringCan(Teal), {-170, 110}},
             },
             {
+                {"snail", Snail(Coral), {-446, 360}},
                 {"gnome", Gnome(Blue), {60, 120}},
                 {"toadstool", Toadstool(), {430, 290}},
                 {"duck", Duck(White).Flipped().Moving(Motion::Bob), {310, 164}},

@@ -1,8 +1,6 @@
 #include "tools/rooms/plans/Rooms.h"
 #include "tools/rooms/props/Cookware.h"
 #include "tools/rooms/props/Furniture.h"
-#include "tools/rooms/props/Lights.h"
-#include "tools/rooms/props/Ornaments.h"
 #include "tools/rooms/props/Pets.h"
 #include "tools/rooms/props/Plants.h"
 #include "tools/rooms/props/Tableware.h"

@@ -8,6 +8,8 @@
 // Every room is drawn inside this frame: x from its middle, y from its foot.
 inline constexpr Bounds RoomFrame{{-520, 0}, {520, 1144}};
 
+inline constexpr double NightShadowAlpha = 0.45;
+
 // A sticker. Those of one name share their art, and must be in one stage.
 struct Prop {
     std::string Name;
@@ -36,4 +38,6 @@ struct RoomPlan {
     std::vector<std::vector<Prop>> Stages;
     // Drawn beside the base, and no part of the puzzle.
     std::vector<Prop> Decor;
+    // Silhouettes are black, so a dark room needs them stronger.
+    double ShadowAlpha = 0.3;
 };

@@ -2,9 +2,7 @@
 
 std::vector<RoomPlan> AllRooms() {
     return {
-        LivingRoom(),
-        Kitchen(),
-        Garden(),
-        Bedroom(),
+        LivingRoom(), Kitchen(), Garden(), Bedroom(),   Cafe(), Bathroom(),    Beach(),         Playroom(),
+        Campsite(),   Studio(),  Farm(),   MusicRoom(), Reef(), WizardTower(), WinterVillage(), MoonBase(),
     };
 }

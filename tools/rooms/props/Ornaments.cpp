@@ -52,17 +52,6 @@ Art Mirror(Colour frame) {
             Shine("-22,-16 18,26")};
 }
 
-Art Television(Colour shell) {
-    return {
-        Pair({Line("0,92 26,126"), Solid(Disc(27, 128, 5), Gold), Rod("40,14 46,4", Walnut, 4)}),
-        Solid(Dome(0, 90, 36, 14), Slate),
-        Solid(Box(0, 10, 128, 84, 16), shell),
-        Solid(Box(-14, 22, 78, 60, 16), Sky),
-        Shine("-40,56 -26,70"),
-        Stack(Solid(Disc(44, 40, 7), Cream), 2, 26),
-    };
-}
-
 Art Radio(Colour shell) {
     return {
         Line("26,56 48,92"),

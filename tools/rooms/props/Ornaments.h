@@ -11,7 +11,6 @@ Art AlarmClock(Colour paint);
 Art Painting(double width, double height, Colour frame);
 Art FlowerPortrait(Colour frame, Colour petal);
 Art Mirror(Colour frame);
-Art Television(Colour shell);
 Art Radio(Colour shell);
 // 56 high.
 Art Basket(Colour cane);

@@ -57,13 +57,3 @@ Art StarMobile() {
     };
     return mobile.Moving(Motion::Sway);
 }
-
-Art Dress(Colour cloth) {
-    return {
-        Line("0,-18 0,-8 C 12,-6 8,8 -4,4"),
-        Rod("-36,-32 0,-18 36,-32", Wood, 3),
-        Painted(Symmetric("0,-36 14,-26 30,-28 46,-50 32,-60 24,-50 20,-72 50,-140 Q 24,-152 0,-150"), cloth,
-                Scatter(Dot(0, 0, 4, White), "-14,-98 12,-102 -28,-128 0,-126 26,-130")),
-        Solid(Box(0, -78, 46, 11, 3), White),
-    };
-}

@@ -10,4 +10,3 @@ Art Teddy(Colour fur, Colour bow);
 Art Suitcase(Colour leather);
 // Hangs from its origin.
 Art StarMobile();
-Art Dress(Colour cloth);

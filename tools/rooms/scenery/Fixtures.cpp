@@ -24,7 +24,7 @@ Art DayWindow(double width, double height) {
 
 Art NightWindow(double width, double height) {
     const Art stars = Scatter(Flat(Star(0, 0, 7), Butter), "-30,22 -62,-6 -24,-26 22,-30");
-    return Window(width, height, Night, Navy, {stars, Flat(Crescent(), Butter).Scaled(0.5).At(width * 0.26, 4)});
+    return Window(width, height, Navy, Plum, {stars, Flat(Crescent(), Butter).Scaled(0.5).At(width * 0.26, 4)});
 }
 
 Art Curtains(double width, double height, Colour cloth) {
@@ -91,7 +91,7 @@ Art Hearth(Colour brick) {
         Scatter(Flat(Box(0, 0, 30, 14, 3), brick.Light()), "-88,40 -84,96 -70,146 -10,152 56,144 86,104 88,50");
     return {
         Painted(Box(0, 0, 226, 184), brick, bricks),
-        Solid(Arch(0, 10, 136, 126), Ink.Light(0.08)),
+        Solid(Arch(0, 10, 136, 126), Stone.Dark(0.45)),
         Solid(Box(0, -6, 252, 22), Stone),
         Solid(Box(0, 178, 262, 22), Walnut),
     };

@@ -8,7 +8,7 @@ Art DayWindow(double width, double height);
 Art NightWindow(double width, double height);
 // Curtains for a window of this size.
 Art Curtains(double width, double height, Colour cloth);
-// Things stand on the origin of a shelf, a counter's foot is on it.
+// Its top is at the origin.
 Art Shelf(double width, Colour wood);
 // 150 high, and 110 wide for each door.
 Art Counter(int doors, Colour paint, Colour top);

@@ -36,6 +36,11 @@ Art Tufts(Colour grass) {
         "-440,150 -300,100 -120,120 60,96 250,130 430,170 -450,330 -220,280 150,300 440,350 -60,400 300,420");
 }
 
+Art Daisies() {
+    const Art daisy{Flat(Puff(0, 0, 6, 5, 5), White), Dot(0, 0, 3, Gold)};
+    return Scatter(daisy, "-470,230 -446,212 -230,200 -40,96 10,236 34,220 130,96 470,250 450,420 -420,420 -160,420");
+}
+
 Art Fence(int pickets, Colour paint) {
     return {
         Stack(Solid(Box(0, 24, pickets * 46, 14), paint.Dark(0.12)), 2, 44),

@@ -7,5 +7,6 @@ Art Landscape(Colour sky, Colour glow, const Art& view, Colour ground, Colour so
 Art Hills(Colour near);
 Art Mountains(Colour rock, Colour snow);
 Art Tufts(Colour grass);
+Art Daisies();
 Art Fence(int pickets, Colour paint);
 Art Pond(double radius, Colour bank);
