@@ -21,6 +21,12 @@ int ExponentFor(const Texture& texture, float scale) {
                             : std::ilogb(MaxRasterSide / std::max(texture.Width(), texture.Height()));
     return std::min(std::max(wanted, SmallestExponent), largest);
 }
+
+// The software renderer rounds texture coordinates to whole pixels, which would shift the parts of a trimmed quad.
+bool SamplesExactly(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    return SDL_GetRendererInfo(renderer, &info) == 0 && !(info.flags & SDL_RENDERER_SOFTWARE);
+}
 }  // namespace
 
 Raster RasterCache::Get(const Texture& texture, float scale, TextureLook look) {
@@ -35,7 +41,7 @@ Raster RasterCache::Get(const Texture& texture, float scale, TextureLook look) {
         entry.Levels, [&](const Level& held) { return held.Exponent == exponent && held.Look == look; });
     if (level == entry.Levels.end()) level = entry.Levels.insert(level, Build(texture, exponent, look));
     level->LastFrame = frame;
-    return {level->Handle.get(), level->IsOpaque, isTarget};
+    return {level->Handle.get(), level->IsOpaque, isTarget, &level->Parts};
 }
 
 void RasterCache::EndFrame() {
@@ -58,5 +64,6 @@ RasterCache::Level RasterCache::Build(const Texture& texture, int exponent, Text
     auto handle = Sdl::CreateTexture(renderer, isTarget ? SDL_TEXTUREACCESS_TARGET : SDL_TEXTUREACCESS_STATIC,
                                      picture.Width(), picture.Height());
     Sdl::Upload(handle.get(), {0, 0}, picture);
-    return {exponent, look, std::move(handle), PictureFilters::IsOpaque(picture)};
+    return {exponent, look, std::move(handle), PictureFilters::IsOpaque(picture),
+            SamplesExactly(renderer) ? VisibleParts(picture) : VisibleParts()};
 }

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/render/Texture.h"
-#include "platform/render/backend/Sdl.h"
+#include "platform/render/backend/VisibleParts.h"
 
 enum class TextureLook { Colored, Gray, Silhouette };
 
@@ -13,6 +13,7 @@ struct Raster {
     SDL_Texture* Handle = nullptr;
     bool IsOpaque = false;
     bool IsPremultiplied = false;
+    const VisibleParts* Parts = nullptr;  // good until the next raster is asked for
 };
 
 // Keeps each texture rasterised near the size it is drawn at. Sizes go in powers of two, so that a zoom or a scale
@@ -31,7 +32,8 @@ private:
         int Exponent;
         TextureLook Look;
         SdlPtr<SDL_Texture> Handle;
-        bool IsOpaque = false;
+        bool IsOpaque;
+        VisibleParts Parts;
         int LastFrame = 0;
     };
     struct Entry {

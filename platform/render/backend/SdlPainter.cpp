@@ -139,7 +139,9 @@ void SdlPainter::Submit(const Raster& raster, std::span<const Vertex> vertices, 
     SDL_BlendMode blend = opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
     if (premultiplied) blend = Compositor::PremultipliedBlend();
     if (additive) blend = SDL_BLENDMODE_ADD;
-    batch.Add(raster.Handle, blend, placed, indices);
+    batch.Use(raster.Handle, blend);
+    if (raster.Parts) return raster.Parts->Draw(batch, placed, indices, scopes.back().Clip);
+    batch.Add(placed, indices);
 }
 
 void SdlPainter::DrawText(std::string_view text, Vector2 start, const TextStyle& style) {

@@ -1,10 +1,12 @@
 #include "platform/render/backend/TriangleBatch.h"
 
-void TriangleBatch::Add(SDL_Texture* texture, SDL_BlendMode blend, std::span<const SDL_Vertex> newVertices,
-                        std::span<const int> newIndices) {
+void TriangleBatch::Use(SDL_Texture* texture, SDL_BlendMode blend) {
     if (texture != currentTexture || blend != currentBlend) Flush();
     currentTexture = texture;
     currentBlend = blend;
+}
+
+void TriangleBatch::Add(std::span<const SDL_Vertex> newVertices, std::span<const int> newIndices) {
     const int first = static_cast<int>(vertices.size());
     vertices.insert(vertices.end(), newVertices.begin(), newVertices.end());
     for (const int index : newIndices) indices.push_back(first + index);

@@ -10,8 +10,8 @@ class TriangleBatch {
 public:
     explicit TriangleBatch(SDL_Renderer* renderer) : renderer(renderer) {}
 
-    void Add(SDL_Texture* texture, SDL_BlendMode blend, std::span<const SDL_Vertex> newVertices,
-             std::span<const int> newIndices);
+    void Use(SDL_Texture* texture, SDL_BlendMode blend);
+    void Add(std::span<const SDL_Vertex> newVertices, std::span<const int> newIndices);
     // What follows goes into `target`, within `clip`.
     void DrawInto(SDL_Texture* target, const SDL_Rect& clip);
     void Flush();

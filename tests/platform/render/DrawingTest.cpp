@@ -214,3 +214,27 @@ TEST_P(Drawing, TextFillsTheRoomItWasMeasuredToTakeInsideAnEvenOutline) {
     EXPECT_NEAR(outline.width, fill.width + 12, 2);
     EXPECT_LE(Vector2::Distance(outline.Center(), fill.Center()), 1);
 }
+
+TEST_P(Drawing, SkippingTheClearPartsOfAPatternChangesNothing) {
+    const std::string shapes =
+        "<circle cx='20' cy='20' r='12' fill='#fff'/><rect x='70' y='60' width='30' height='40' fill='#0f0'/>"
+        "<rect x='50' y='10' width='1' height='30' fill='#fff'/>";
+    // Too faint to see, but it leaves no clear part to skip.
+    const SpritePtr veiled = Art("<rect width='100' height='100' opacity='0.008'/>" + shapes);
+    SpritePtr pattern = Art(shapes);
+    Material scrolled;
+    scrolled.SetMainTextureOffset({0.2f, 0.3f});
+    Draw([&](Painter& painter) {
+        painter.DrawTiled(*pattern, {-200, -200, 600, 800}, {200, 200}, {Color::White(), Color(0, 1, 1), &scrolled});
+    });
+
+    const Picture trimmed = ScreenCapture::Read();
+    pattern = veiled;
+    const Picture whole = ScreenCapture::Read();
+    int different = 0;
+    for (std::size_t i = 0; i < whole.Pixels().size(); ++i) {
+        different += Difference(trimmed.Pixels()[i], whole.Pixels()[i]) > 16;
+    }
+    EXPECT_EQ(different, 0);
+    EXPECT_EQ(trimmed.At(130, 180).g, 255);
+}
