@@ -178,7 +178,7 @@ void StickerOption::ReturnToTray() {
     dragHolder->SetParent(&GetTransform());
     Tweens::AnchorPos(*dragHolder, {}, ReturnDuration).OnComplete([this] { ContinueHint(); });
     MoveHolderTo({}, ReturnDuration);
-    stickerScrollView->ScrollTo(GetRectTransform());
+    stickerScrollView->ScrollTo(GetRectTransform(), originalWidth - GetRectTransform().Size().x);
 }
 
 void StickerOption::CountWrongDrop() {

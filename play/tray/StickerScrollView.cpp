@@ -180,11 +180,11 @@ void StickerScrollView::CheckStopHint(const Sticker* sticker) {
     }
 }
 
-void StickerScrollView::ScrollTo(const RectTransform& target) {
+void StickerScrollView::ScrollTo(const RectTransform& target, float growth) {
     const float viewportWidth = scrollRect->viewport->Size().x;
-    const float half = (scrollRect->content->Size().x - viewportWidth) * 0.5f;
+    const float half = (scrollRect->content->Size().x + growth - viewportWidth) * 0.5f;
     if (half < 0.0f) return;
-    const float x = half - (target.AnchoredPosition().x - viewportWidth * 0.5f);
+    const float x = half - (target.AnchoredPosition().x + growth * 0.5f - viewportWidth * 0.5f);
     Tweens::AnchorPosX(*scrollRect->content, Mathf::Clamp(x, -half, half), ScrollDuration);
 }
 

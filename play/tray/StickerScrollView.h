@@ -63,8 +63,8 @@ public:
     // False when no option carries the sticker.
     bool Hint(const Sticker* sticker);
     void CheckStopHint(const Sticker* sticker);
-    // Brings an option as near to the middle as the row's ends allow.
-    void ScrollTo(const RectTransform& target);
+    // Brings an option as near to the middle as the row's ends allow, once it has widened by growth.
+    void ScrollTo(const RectTransform& target, float growth = 0.0f);
     void OnOptionCompleted(const StickerOption& option);
 
     void UpdateProgress(bool animation);

@@ -7,7 +7,7 @@
 namespace {
 
 constexpr float MarkSize = 170.0f;
-constexpr Color HintColor = Color::Hex(0xFF8A1F);
+constexpr Color HintColor = Color::Hex(0xFF6A13);
 
 X& BuildMark(Transform* parent) {
     RectTransform& rect = Kit::AddRect(parent, "X", Kit::At({}, MarkSize));

@@ -70,6 +70,8 @@ void BuildGame() {
 
 PlayWorld::PlayWorld(double delta) : TestWorld(delta) { BuildGame(); }
 
+PlayWorld::PlayWorld(EngineOptions options) : TestWorld(std::move(options)) { BuildGame(); }
+
 void PlayWorld::Load(RoomDataPtr room, bool isUpgrade) {
     LevelManager::Ins()->SetIsUpgrade(isUpgrade);
     LevelManager::Ins()->SetCurrentRoomData(std::move(room));

@@ -10,6 +10,7 @@ class Sticker;
 class PlayWorld : public TestWorld {
 public:
     explicit PlayWorld(double delta = DefaultDelta);
+    explicit PlayWorld(EngineOptions options);
 
     // Opens a room as a level, in the game's own order, and steps until it has settled.
     void Load(RoomDataPtr room, bool isUpgrade = false);

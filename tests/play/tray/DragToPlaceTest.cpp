@@ -70,22 +70,32 @@ TEST(DragToPlace, ASidewaysDragScrollsTheRowAndNeverLifts) {
 }
 
 TEST(DragToPlace, ALiftedStickerRidesAboveTheFingerInTweezersAtItsSizeOnTheBoard) {
-    TrayWorld world;
-    world.Load(MakeRoom({8, 1}));
-    world.GetRoom().Parent().SetLocalScale(Vector3::Uniform(2));
-    StickerOption& option = world.Option(1);
-    ASSERT_TRUE(world.Player.Lift(option));
-    world.Player.Pointer().Glide({500, 700});
+    struct Case {
+        Vector2 screen;
+        float canvasScale;
+    };
+    for (const Case c : {Case{{1080, 1920}, 1}, Case{{1080, 2400}, 1}, Case{{1620, 2880}, 1.5f}}) {
+        SCOPED_TRACE(c.screen.y);
+        EngineOptions options;
+        options.screenWidth = static_cast<int>(c.screen.x);
+        options.screenHeight = static_cast<int>(c.screen.y);
+        TrayWorld world(options);
+        world.Load(MakeRoom({8, 1}));
+        world.GetRoom().Parent().SetLocalScale(Vector3::Uniform(2));
+        StickerOption& option = world.Option(1);
+        ASSERT_TRUE(world.Player.Lift(option));
+        world.Player.Pointer().Glide({500, 700});
 
-    const Vector2 held = PointerDriver::ScreenPoint(option.StickerHolder());
-    EXPECT_NEAR(held.x, 500, 0.5);
-    EXPECT_NEAR(held.y, 1100, 0.5);
-    EXPECT_FLOAT_EQ(option.StickerHolder().LocalScale().x, 2);
-    EXPECT_TRUE(HasTweezers(option.StickerHolder()));
-    EXPECT_TRUE(UIManager::Ins()->inputBlocker->ActiveSelf());
-    const float gap =
-        PointerDriver::ScreenPoint(world.Option(2).Object()).x - PointerDriver::ScreenPoint(world.Option(0).Object()).x;
-    EXPECT_NEAR(gap, 300, 0.5) << "the row closes over its slot";
+        const Rect held = RectTransformUtility::ScreenRect(option.StickerTransform());
+        EXPECT_NEAR(held.Center().x, 500, 0.5);
+        EXPECT_NEAR(held.Center().y, 700 + 400 * c.canvasScale, 0.5);
+        EXPECT_NEAR(held.width, 2 * 1.6f * c.screen.y / 19.2f, 0.5);
+        EXPECT_TRUE(HasTweezers(option.StickerHolder()));
+        EXPECT_TRUE(UIManager::Ins()->inputBlocker->ActiveSelf());
+        const float gap = PointerDriver::ScreenPoint(world.Option(2).Object()).x -
+                          PointerDriver::ScreenPoint(world.Option(0).Object()).x;
+        EXPECT_NEAR(gap, 300 * c.canvasScale, 0.5) << "the row closes over its slot";
+    }
 }
 
 TEST(DragToPlace, ADropOnItsTargetFliesThereFoldsAndIsCounted) {
@@ -131,11 +141,12 @@ TEST(DragToPlace, ADropIsTakenOnlyNearerThanTheSnapDistance) {
 TEST(DragToPlace, AWrongDropGoesBackAndIsMarkedOnlyOnTheBoard) {
     for (const bool isOnBoard : {true, false}) {
         TrayWorld world;
-        world.Load(MakeRoom({3, 1}));
-        StickerOption& option = world.Option(1);
+        // The first of a long row, which has to come back into full view.
+        world.Load(MakeRoom({8, 1}));
+        StickerOption& option = world.Option(0);
         const Rect home = RectTransformUtility::ScreenRect(option.StickerTransform());
         const Vector3 drop = isOnBoard ? EmptyFloor : world.List().TopTransform().Position() + Vector3{0, 0.45f};
-        world.Drop(1, drop);
+        world.Drop(0, drop);
         EXPECT_THAT(Haptics::Triggered(), ElementsAre(HapticType::MediumImpact));
         ASSERT_EQ(WrongMark() != nullptr, isOnBoard);
         if (isOnBoard) {
@@ -147,7 +158,7 @@ TEST(DragToPlace, AWrongDropGoesBackAndIsMarkedOnlyOnTheBoard) {
         EXPECT_LT(Vector2::Distance(back.Min(), home.Min()) + Vector2::Distance(back.Max(), home.Max()), 0.5f);
         EXPECT_EQ(WrongMark(), nullptr);
         EXPECT_TRUE(HasTweezers(*CanvasGame::Ins()->tweezers));
-        EXPECT_EQ(world.List().progressText->Text(), "0 / 3");
+        EXPECT_EQ(world.List().progressText->Text(), "0 / 8");
     }
 }
 
@@ -255,4 +266,12 @@ TEST(DragToPlace, AStickerHeldAtAnEdgePansTheBoardUntilItIsDropped) {
         const Vector2 pixels = (board.Position() - before).XY() * 100;
         EXPECT_LT(Vector2::Distance(pixels, c.pixelsPerFrame * 50), 0.1f) << c.finger.x << ", " << c.finger.y;
     }
+}
+
+TEST(DragToPlace, TheFirstRoomOfTheCatalogueCanBePlayedToTheWin) {
+    TrayWorld world;
+    world.LoadLevel(0);
+    world.Player.PlayRoom();
+    EXPECT_TRUE(LevelManager::Ins()->IsWin());
+    EXPECT_THAT(world.Logs().Errors(), IsEmpty());
 }
