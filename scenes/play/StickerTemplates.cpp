@@ -10,7 +10,8 @@
 
 namespace {
 
-constexpr Color PaperBack = Style::Cream.WithAlpha(0.88f);
+// Thin enough for the outline to show through, which sets the flap off from a pale wall.
+constexpr Color PaperBack = Style::White.WithAlpha(0.74f);
 
 // Within a sticker's sorting group, above its sprite.
 constexpr int AnimationOrder = 1;
@@ -71,7 +72,7 @@ StickerHighlighter& BuildStickerHighlighter(Transform& parent) {
     auto& highlighter = SceneObject::Create("StickerHighlighter", &parent).AddComponent<StickerHighlighter>();
     highlighter.mask = &highlighter.Object().AddComponent<SpriteMask>();
     auto& outline = SceneObject::Create("Outline", &highlighter.GetTransform()).AddComponent<SpriteRenderer>();
-    outline.SetColor(Style::Gold);
+    outline.SetColor(Style::Hint);
     outline.SetSortingOrder(HighlightOrder);
     outline.SetMaskInteraction(SpriteMaskInteraction::VisibleOutsideMask);
     highlighter.outlineRenderer = &outline;

@@ -7,7 +7,6 @@
 namespace {
 
 constexpr float MarkSize = 170.0f;
-constexpr Color HintColor = Color::Hex(0xFF6A13);
 
 X& BuildMark(Transform* parent) {
     RectTransform& rect = Kit::AddRect(parent, "X", Kit::At({}, MarkSize));
@@ -28,7 +27,7 @@ StickerOption& BuildOption(Transform* parent, const Prefab<X>& mark) {
     option.stickerImage = &Kit::AddColor(*option.stickerHolder, "Sticker", Style::White, point);
     option.stickerTransform = &option.stickerImage->GetRectTransform();
     option.xTemplate = mark;
-    option.hintColor = HintColor;
+    option.hintColor = Style::Hint;
     return option;
 }
 
