@@ -185,7 +185,10 @@ void StickerScrollView::ScrollTo(const RectTransform& target, float growth) {
     const float half = (scrollRect->content->Size().x + growth - viewportWidth) * 0.5f;
     if (half < 0.0f) return;
     const float x = half - (target.AnchoredPosition().x + growth * 0.5f - viewportWidth * 0.5f);
-    Tweens::AnchorPosX(*scrollRect->content, Mathf::Clamp(x, -half, half), ScrollDuration);
+    // What is left of a fling would carry the row on past the option.
+    Tweens::AnchorPosX(*scrollRect->content, Mathf::Clamp(x, -half, half), ScrollDuration).OnComplete([this] {
+        scrollRect->StopMovement();
+    });
 }
 
 void StickerScrollView::OnOptionCompleted(const StickerOption& option) {

@@ -19,8 +19,7 @@ inline constexpr Art Card{"card", 40, 48, 40, 40};
 inline constexpr Art PhotoFrame{"photo_frame", 24, 32, 24, 24};
 inline constexpr Art Pill{"pill", 42, 0, 42, 0};
 inline constexpr Art Ribbon{"ribbon", 114, 0, 114, 0};
-inline constexpr Art Tray{"tray", 76, 8, 76, 76};  // open at the bottom
-inline constexpr Art Tab{"tab", 40, 8, 40, 40};    // open at the bottom
+inline constexpr Art Tab{"tab", 40, 8, 40, 40};  // open at the bottom
 inline constexpr Art TabGold{"tab_gold", 40, 8, 40, 40};
 inline constexpr Art BarTrack{"bar_track", 30, 0, 30, 0};
 inline constexpr Art BarFill{"bar_fill", 22, 0, 22, 0};
