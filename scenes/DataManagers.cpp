@@ -6,6 +6,7 @@
 #include "home/features/daily_reward/DailyRewardManager.h"
 #include "platform/records.h"
 #include "platform/settings.h"
+#include "scenes/AddChild.h"
 #include "services/AnalyticsManager.h"
 #include "shell/CheckInternetConf.h"
 #include "shell/GameConf.h"
@@ -40,31 +41,26 @@ T ReadContentFile(const std::string& name) {
     return file;
 }
 
-// Each on an object of its own, since a second copy of a singleton destroys its whole object.
-template <class T>
-T& AddManager(SceneObject& root, std::string name) {
-    return SceneObject::Create(std::move(name), &root.GetTransform()).AddComponent<T>();
-}
-
 }  // namespace
 
 void DataManagers::AddRecords(SceneObject& root) {
     const auto tuning = ReadContentFile<TuningFile>("confs.json");
-    AddManager<PrefsSaver>(root, "PrefsSaver");
-    AddManager<DefaultConfs>(root, "DefaultConfs").confs = {tuning.game, tuning.checkInternet};
-    AddManager<AnalyticsManager>(root, "AnalyticsManager");
+    AddChild<PrefsSaver>(root.GetTransform(), "PrefsSaver");
+    AddChild<DefaultConfs>(root.GetTransform(), "DefaultConfs").confs = {tuning.game, tuning.checkInternet};
+    AddChild<AnalyticsManager>(root.GetTransform(), "AnalyticsManager");
 }
 
 void DataManagers::AddLevelContent(SceneObject& root) {
-    AddManager<Assets>(root, "Assets").levelDataArray = ReadContentFile<CatalogueFile>("levels.json").levels;
-    AddManager<DownloadAssetHandler>(root, "DownloadAssetHandler");
+    AddChild<Assets>(root.GetTransform(), "Assets").levelDataArray =
+        ReadContentFile<CatalogueFile>("levels.json").levels;
+    AddChild<DownloadAssetHandler>(root.GetTransform(), "DownloadAssetHandler");
 }
 
 void DataManagers::AddClock(SceneObject& root) {
-    Times& times = AddManager<Times>(root, "Times");
+    Times& times = AddChild<Times>(root.GetTransform(), "Times");
     times.isLocalTime = Settings::GetBool("time.local");
     times.url = Settings::GetString("time.url");
-    AddManager<HomeFeatures::DailyReward::DailyRewardManager>(root, "DailyRewardManager");
-    AddManager<HomeFeatures::DailyLogin::DailyLoginManager>(root, "DailyLoginManager");
-    AddManager<HomeFeatures::DailyQuest::DailyQuestManager>(root, "DailyQuestManager");
+    AddChild<HomeFeatures::DailyReward::DailyRewardManager>(root.GetTransform(), "DailyRewardManager");
+    AddChild<HomeFeatures::DailyLogin::DailyLoginManager>(root.GetTransform(), "DailyLoginManager");
+    AddChild<HomeFeatures::DailyQuest::DailyQuestManager>(root.GetTransform(), "DailyQuestManager");
 }

@@ -12,7 +12,9 @@ public:
     int HintTutorialStickerIndex() const { return hintTutorialStickerIndex; }
 
     bool IsDragTutoring() const { return false; }
+    void StartDragTutorial() {}
     void NextDragTutorial() {}
+    void StopDragTutorial() {}
 
     bool IsZoomTutoring() const { return false; }
     void StopZoomTutorial() {}

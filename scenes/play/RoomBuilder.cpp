@@ -4,6 +4,7 @@
 #include "play/room/Box2D.h"
 #include "play/room/Env.h"
 #include "play/room/Room.h"
+#include "scenes/AddChild.h"
 #include "scenes/kit/ParticleLooks.h"
 #include "scenes/kit/Surfaces.h"
 #include "scenes/play/StickerTemplates.h"
@@ -18,11 +19,6 @@ constexpr Vector2 BackdropSize{60, 24};
 constexpr int PatternOrder = Style::SortingOrder::Background + 1;
 // Decor is scenery behind the room's base, which is drawn at 0.
 constexpr int DecorOrder = -1;
-
-template <class T>
-T& AddChild(Component& parent, std::string name) {
-    return SceneObject::Create(std::move(name), &parent.GetTransform()).AddComponent<T>();
-}
 
 Transform& AddAnchor(Component& parent, std::string name) {
     return SceneObject::Create(std::move(name), &parent.GetTransform()).GetTransform();

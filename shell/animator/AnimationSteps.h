@@ -21,7 +21,7 @@ public:
     void Init() override {
         for (const Ref<Target>& target : targets) {
             Tweens::Kill(*target);
-            SetStart(*target);
+            if (!startsInPlace) SetStart(*target);
         }
     }
 
@@ -32,6 +32,8 @@ public:
     Value start;
     Value end;
     Ease ease;
+    // Ignores the start value: the targets leave from wherever they are.
+    bool startsInPlace = false;
 
 protected:
     virtual void SetStart(Target& target) const = 0;

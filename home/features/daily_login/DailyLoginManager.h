@@ -8,6 +8,8 @@ namespace HomeFeatures::DailyLogin {
 class DailyLoginManager : public SingletonComponent<DailyLoginManager> {
 public:
     void OnNewDay() {}
+    bool IsDailySuggest() const { return false; }
+    void OnDailySuggestComplete() {}
 };
 
 }  // namespace HomeFeatures::DailyLogin

@@ -8,6 +8,7 @@ namespace HomeFeatures::DailyQuest {
 // The rules of the daily quest. It does nothing yet.
 class DailyQuestManager : public SingletonComponent<DailyQuestManager> {
 public:
+    void Init() {}
     void OnNewDay() {}
     void DoQuest(QuestType /*type*/, int /*amount*/) {}
 };

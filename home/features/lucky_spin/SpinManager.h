@@ -1,0 +1,13 @@
+#pragma once
+
+#include "core/SingletonComponent.h"
+
+namespace HomeFeatures::LuckySpin {
+
+// The rules of the lucky spin. It does nothing yet.
+class SpinManager : public SingletonComponent<SpinManager> {
+public:
+    void OnWinLevel() {}
+};
+
+}  // namespace HomeFeatures::LuckySpin

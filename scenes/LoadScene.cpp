@@ -1,0 +1,42 @@
+#include "scenes/LoadScene.h"
+
+#include "core/PersistentRoot.h"
+#include "home/features/lucky_spin/SpinManager.h"
+#include "platform/render.h"
+#include "scenes/AdServices.h"
+#include "scenes/AddChild.h"
+#include "scenes/DataManagers.h"
+#include "scenes/FloatingRewardLayer.h"
+#include "scenes/PopupTemplates.h"
+#include "scenes/shell/AudioManagerBuilder.h"
+#include "scenes/shell/LoadingScreenBuilder.h"
+#include "scenes/shell/ShellBuilder.h"
+#include "services/ads/AppOpenAdManager.h"
+#include "shell/connectivity/CheckInternetManager.h"
+#include "shell/startup/GameManager.h"
+#include "shell/startup/Load.h"
+
+void BuildLoadScene() {
+    BuildManagers();
+    SceneObject::Create("Camera").AddComponent<Camera>();
+    SceneObject::Create("Load").AddComponent<Load>().loadProgress = &BuildLoadingScreen();
+}
+
+void BuildManagers() {
+    const BuildScope scope;
+    SceneObject& object = SceneObject::Create("Managers");
+    Transform& root = object.GetTransform();
+    object.AddComponent<PersistentRoot>();
+    DataManagers::AddRecords(object);
+    DataManagers::AddLevelContent(object);
+    DataManagers::AddClock(object);
+    AddChild<HomeFeatures::LuckySpin::SpinManager>(root, "SpinManager");
+    AddChild<GameManager>(root, "GameManager");
+    AddChild<CheckInternetManager>(root, "CheckInternetManager");
+    BuildAudioManager(&root);
+    AddUIManager(root, PopupTemplates());
+    AddLoadSceneManager(root);
+    AddFloatingRewardLayer(root);
+    AddAdServices(root);
+    AddChild<AppOpenAdManager>(root, "AppOpenAdManager");
+}

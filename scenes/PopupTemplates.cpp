@@ -1,0 +1,42 @@
+#include "scenes/PopupTemplates.h"
+
+#include "home/popups/PopupDropBox.h"
+#include "home/popups/PopupLose.h"
+#include "home/popups/PopupMoreHint.h"
+#include "home/popups/PopupPremium.h"
+#include "home/popups/PopupRevive.h"
+#include "home/popups/PopupSettings.h"
+#include "home/popups/PopupTicket.h"
+#include "home/popups/PopupWin.h"
+#include "scenes/kit.h"
+#include "scenes/popups/NoInternetTemplate.h"
+
+namespace {
+
+// For a popup that has no content yet: its title and a way out.
+template <class T>
+Prefab<T> EmptyPopup(std::string title) {
+    return {title, [title](Transform* parent) -> T& {
+                const PopupFrame frame = Kit::AddPopupFrame(parent, {.Name = title, .Title = title});
+                T& popup = frame.AddPopup<T>();
+                frame.AddCloseButton().OnClick().Bind({&popup, &T::Close});
+                return popup;
+            }};
+}
+
+}  // namespace
+
+PopupsContainer PopupTemplates() {
+    return {{
+        NoInternetTemplate(),
+        EmptyPopup<PopupSettings>("Settings"),
+
+        EmptyPopup<PopupTicket>("Ticket"),
+        EmptyPopup<PopupPremium>("Premium"),
+        EmptyPopup<PopupWin>("Win"),
+        EmptyPopup<PopupRevive>("Revive"),
+        EmptyPopup<PopupLose>("Lose"),
+        EmptyPopup<PopupMoreHint>("More hints"),
+        EmptyPopup<PopupDropBox>("Drop box"),
+    }};
+}

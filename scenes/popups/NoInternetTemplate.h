@@ -1,0 +1,5 @@
+#pragma once
+
+#include "shell/connectivity/PopupNoInternet.h"
+
+Prefab<PopupNoInternet> NoInternetTemplate();

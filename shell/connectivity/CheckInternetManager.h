@@ -1,0 +1,23 @@
+#pragma once
+
+#include "core/SingletonComponent.h"
+
+// Whether the device has a network, by the platform's word alone: no request is sent.
+class CheckInternetManager final : public SingletonComponent<CheckInternetManager> {
+public:
+    // Raised with the new availability, while polling.
+    Event<bool> OnNetworkStatusChanged;
+
+    // Set by the scene builder.
+    bool isContinuousCheck = false;
+    float checkInterval = 1;
+
+    // Starts polling when the check is continuous.
+    void Init();
+    bool IsInternetAvailable() const;
+
+private:
+    Routine CheckRoutine();
+
+    bool status = false;
+};
