@@ -1,10 +1,87 @@
 #include "scenes/home/HomeScreenBuilder.h"
 
 #include "home/CanvasHome.h"
+#include "home/map/LevelTree.h"
+#include "play/screen/Progress.h"
+#include "scenes/home/HomeScenery.h"
 #include "scenes/kit.h"
+
+namespace {
+
+constexpr Vector2 PlayButtonSize{640.0f, 200.0f};
+constexpr float PlayButtonY = 240.0f;
+
+template <class T>
+T& AddPart(Component& parent, std::string name, const Placement& placement = {}) {
+    return Kit::AddRect(parent, std::move(name), placement).Object().AddComponent<T>();
+}
+
+// The map's place holds the game's title for as long as the map shows nothing.
+void AddLevelMap(CanvasHome& home) {
+    home.levelTree = &AddPart<LevelTree>(home, "LevelTree");
+    home.levelTreeTransform = &home.levelTree->GetRectTransform();
+
+    RectTransform& title = Kit::AddRect(*home.levelTree, "Title", Kit::At({}, 0.0f, {0.5f, 0.745f}));
+    Kit::AddShine(title, Kit::At({0, 150}, 640.0f), Style::White);
+    Kit::AddImage(title, Arts::Logo, Kit::At({0, 150}, 340.0f));
+    Kit::AddOutlinedText(title, "Talvoren", Kit::At({0, -80}, {900, 180}), 140, Style::Gold);
+    Kit::AddRibbon(title, "Sticker Quorle", Kit::At({0, -230}, {760, 150}));
+}
+
+// Only their places: a button that led nowhere would be a dead control.
+void AddFeatureButtons(CanvasHome& home) {
+    using namespace HomeFeatures;
+    const auto place = [](Vector2 position, Vector2 anchor) { return Kit::At(position, Style::IconButtonSize, anchor); };
+    RectTransform& controls = *home.homeTransform;
+    home.buttonDaily = &AddPart<DailyReward::ButtonDaily>(controls, "ButtonDaily", place({100, -300}, Anchor::TopLeft));
+    home.buttonSpin = &AddPart<LuckySpin::ButtonSpin>(controls, "ButtonSpin", place({100, -480}, Anchor::TopLeft));
+    home.buttonDailyLogin =
+        &AddPart<DailyLogin::ButtonDailyLogin>(controls, "ButtonDailyLogin", place({-100, -300}, Anchor::TopRight));
+    home.profileHome =
+        &AddPart<Profile::ProfileHome>(controls, "ProfileHome", place({-250, Style::TopBarY}, Anchor::TopRight));
+}
+
+Button& AddStartButton(CanvasHome& home, std::string name, const Art& icon, const std::string& text, const Art& face) {
+    const Placement place = Kit::At({0, PlayButtonY}, PlayButtonSize, Anchor::Bottom);
+    Button& button = Kit::AddIconTextButton(*home.homeTransform, std::move(name), icon, text, place, face);
+    button.OnClick().Bind({&home, &CanvasHome::OnClickPlay});
+    return button;
+}
+
+void AddNextLevel(CanvasHome& home) {
+    RectTransform& controls = *home.homeTransform;
+    Image& plate = Kit::AddImage(controls, Arts::Pill, Kit::At({0, PlayButtonY + 170}, {400, 104}, Anchor::Bottom));
+    home.levelText = &Kit::AddText(plate, "Level {0}", Kit::Stretch(30, 10, 30, 2), Style::FontSize::Button);
+    home.levelText->SetWrap(false);
+
+    home.playButton = &AddStartButton(home, "ButtonPlay", Arts::Play, "Play", Arts::ButtonOrange);
+    home.playButton->Object().GetComponentInChildren<Label>()->SetFontSize(Style::FontSize::Huge);
+    home.downloadButton = &AddStartButton(home, "ButtonDownloadLevels", Arts::Download, "Download", Arts::ButtonBlue);
+
+    const ProgressBar bar = Kit::AddProgressBar(controls, {0, PlayButtonY - 150}, 250, Anchor::Bottom);
+    home.progress = &bar.Track.Object().AddComponent<Progress>();
+    home.progress->progressText = &bar.Text;
+    home.progress->progressTransform = &bar.Fill.GetRectTransform();
+}
+
+}  // namespace
 
 CanvasHome& BuildHomeScreen(Camera& camera) {
     const BuildScope scope;
     Canvas& canvas = Kit::AddCameraCanvas(nullptr, "CanvasHome", Style::SortingOrder::HomeScreen, &camera);
-    return canvas.Object().AddComponent<CanvasHome>();
+    auto& home = canvas.Object().AddComponent<CanvasHome>();
+    home.canvasTransform = &canvas.GetRectTransform();
+    home.canvasGroup = &canvas.Object().AddComponent<CanvasGroup>();
+    home.background = &AddHomeScenery(home);
+    AddLevelMap(home);
+
+    home.homeTransform = &Kit::AddRect(home, "Controls");
+    home.coinTransform = &Kit::AddCoinCounter(*home.homeTransform).GetRectTransform();
+    Kit::AddTicketCounter(*home.homeTransform);
+    AddFeatureButtons(home);
+    AddNextLevel(home);
+
+    home.rewardAnimator = &AddPart<Dravik::Toolkit::RewardAnimator>(home, "RewardAnimator");
+    home.Show(false);
+    return home;
 }

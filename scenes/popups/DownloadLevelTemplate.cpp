@@ -1,0 +1,75 @@
+#include "scenes/popups/DownloadLevelTemplate.h"
+
+#include "scenes/kit.h"
+
+namespace {
+
+constexpr Art RoomCards{"room_cards"};
+// A filled picture is not sliced, so the fill is drawn at its full length.
+constexpr Art LongBarFill{"bar_fill_long"};
+
+constexpr Vector2 BoxSize{Style::PopupWidth, 1160.0f};
+constexpr Vector2 RewardPosition{0.0f, -170.0f};
+constexpr float ButtonY = -430.0f;
+constexpr float StatusY = -296.0f;
+
+void AddOffer(PopupDownloadLevel& popup, RectTransform& box) {
+    Image& well = Kit::AddImage(box, Arts::PanelInset, Kit::At({0, 230}, {740, 440}));
+    Kit::AddShine(well, Kit::At({}, 430.0f));
+    Kit::AddImage(well, RoomCards, Kit::At({}, {640, 400}));
+    popup.txtDes = &Kit::AddText(box, "", Kit::At({0, -50}, {760, 80}), Style::FontSize::Button);
+
+    Image& prize = Kit::AddImage(box, Arts::Pill, Kit::At(RewardPosition, {280, 100}));
+    Kit::AddImage(prize, Arts::Coin, Kit::At({30, 0}, 128.0f, Anchor::Left));
+    popup.reward = &Kit::AddText(prize, "", Kit::Stretch(96, 8, 28, 2), Style::FontSize::Button);
+}
+
+void AddProgress(PopupDownloadLevel& popup, RectTransform& box) {
+    RectTransform& group = Kit::AddRect(box, "Progress");
+    popup.progressBar = &group.Object();
+    popup.countLevelProgress =
+        &Kit::AddText(group, "", Kit::At({0, StatusY - 30}, {760, 60}), Style::FontSize::Body, Style::SoftInk);
+
+    const ProgressBar bar = Kit::AddProgressBar(group, {0, ButtonY}, 640, Anchor::Center, 84);
+    bar.Fill.SetSprite(Kit::SpriteOf(LongBarFill));
+    bar.Fill.SetType(ImageType::Filled);
+    popup.imgProgressBar = &bar.Fill;
+    popup.pecentProgress = &bar.Text;
+}
+
+void AddButtons(PopupDownloadLevel& popup, const PopupFrame& frame) {
+    const Placement place = Kit::At({0, ButtonY}, Style::WideButtonSize);
+    popup.btnDownload =
+        &Kit::AddIconTextButton(frame.Box, "ButtonDownload", Arts::Download, "Download", place, Arts::ButtonBlue);
+    popup.btnCollect = &Kit::AddTextButton(frame.Box, "ButtonCollect", "Collect", place);
+    popup.btnOk = &Kit::AddTextButton(frame.Box, "ButtonOk", "OK", place, Arts::ButtonOrange);
+    popup.btnClose = &frame.AddCloseButton();
+    for (Button* button : {popup.btnOk, popup.btnClose}) {
+        button->OnClick().Bind({&popup, &PopupDownloadLevel::OnClickClose});
+    }
+}
+
+void AddCoinFlight(PopupDownloadLevel& popup, const PopupFrame& frame) {
+    UIParticleEffect& coins = Kit::AddCoinCounter(frame.Backdrop).CoinParticle();
+    coins.GetTransform().SetParent(&frame.Box, false);
+    coins.GetRectTransform().SetAnchoredPosition(RewardPosition);
+    coins.OnFirstArrival().Bind({&popup, &PopupDownloadLevel::OnFirstCoinFinish});
+    coins.OnStop().Bind({&popup, &PopupDownloadLevel::OnCoinStop});
+    popup.coinParitcle = &coins;
+}
+
+PopupDownloadLevel& Build(Transform* parent) {
+    const PopupFrame frame =
+        Kit::AddPopupFrame(parent, {.Name = "PopupDownloadLevel", .Title = "New Rooms", .Size = BoxSize});
+    auto& popup = frame.AddPopup<PopupDownloadLevel>();
+    AddOffer(popup, frame.Box);
+    AddProgress(popup, frame.Box);
+    popup.txtDes2 = &Kit::AddText(frame.Box, "", Kit::At({0, StatusY + 8}, {780, 100}), 40, Style::SoftInk);
+    AddButtons(popup, frame);
+    AddCoinFlight(popup, frame);
+    return popup;
+}
+
+}  // namespace
+
+Prefab<PopupDownloadLevel> DownloadLevelTemplate() { return {"PopupDownloadLevel", Build}; }

@@ -1,0 +1,5 @@
+#pragma once
+
+#include "home/popups/PopupDownloadLevel.h"
+
+Prefab<PopupDownloadLevel> DownloadLevelTemplate();
