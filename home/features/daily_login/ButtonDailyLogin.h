@@ -7,6 +7,7 @@ namespace HomeFeatures::DailyLogin {
 // The home screen's button for the login calendar. It does nothing yet.
 class ButtonDailyLogin final : public Component {
 public:
+    void Init() {}
     void OpenPopup() {}
 };
 
