@@ -9,6 +9,7 @@
 #include "home/popups/PopupTicket.h"
 #include "home/popups/PopupWin.h"
 #include "scenes/kit.h"
+#include "scenes/popups/DownloadLevelTemplate.h"
 #include "scenes/popups/NoInternetTemplate.h"
 
 namespace {
@@ -29,6 +30,7 @@ Prefab<T> EmptyPopup(std::string title) {
 PopupsContainer PopupTemplates() {
     return {{
         NoInternetTemplate(),
+        DownloadLevelTemplate(),
         EmptyPopup<PopupSettings>("Settings"),
 
         EmptyPopup<PopupTicket>("Ticket"),

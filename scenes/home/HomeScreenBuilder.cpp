@@ -24,14 +24,16 @@ void AddLevelMap(CanvasHome& home) {
     RectTransform& title = Kit::AddRect(*home.levelTree, "Title", Kit::At({}, 0.0f, {0.5f, 0.745f}));
     Kit::AddShine(title, Kit::At({0, 150}, 640.0f), Style::White);
     Kit::AddImage(title, Arts::Logo, Kit::At({0, 150}, 340.0f));
-    Kit::AddOutlinedText(title, "Talvoren", Kit::At({0, -80}, {900, 180}), 140, Style::Gold);
+    Kit::AddOutlinedText(title, "Talvoren:", Kit::At({0, -80}, {900, 180}), 140, Style::Gold);
     Kit::AddRibbon(title, "Sticker Quorle", Kit::At({0, -230}, {760, 150}));
 }
 
 // Only their places: a button that led nowhere would be a dead control.
 void AddFeatureButtons(CanvasHome& home) {
     using namespace HomeFeatures;
-    const auto place = [](Vector2 position, Vector2 anchor) { return Kit::At(position, Style::IconButtonSize, anchor); };
+    const auto place = [](Vector2 position, Vector2 anchor) {
+        return Kit::At(position, Style::IconButtonSize, anchor);
+    };
     RectTransform& controls = *home.homeTransform;
     home.buttonDaily = &AddPart<DailyReward::ButtonDaily>(controls, "ButtonDaily", place({100, -300}, Anchor::TopLeft));
     home.buttonSpin = &AddPart<LuckySpin::ButtonSpin>(controls, "ButtonSpin", place({100, -480}, Anchor::TopLeft));
