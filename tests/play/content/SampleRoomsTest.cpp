@@ -106,7 +106,7 @@ TEST_F(SampleRooms, EveryRoomLoadsCleanlyAndCanBePlayedToItsEnd) {
         for (const NumberedSticker& sticker : stickers) ExpectSoundSticker(stickers, sticker);
         EXPECT_TRUE(CanPlaceAll(stickers));
     }
-    EXPECT_THAT(roomIds, SizeIs(Ge(1u)));
+    EXPECT_THAT(roomIds, SizeIs(Ge(15u)));
     EXPECT_THAT(world.Logs().Errors(), IsEmpty());
     EXPECT_THAT(world.Logs().Warnings(), IsEmpty());
 }

@@ -43,6 +43,7 @@ public:
     Art& operator+=(const Art& front);
 
     Art At(double x, double y) const;
+    // Lines of ink keep their weight.
     Art Scaled(double factor) const;
     // Anticlockwise about the origin.
     Art Turned(double degrees) const;

@@ -18,7 +18,7 @@ constexpr int FirstSortingOrder = 10;
 // A hinted sticker is raised by one, which must not tie it with the next.
 constexpr int SortingStep = 2;
 constexpr double PatternTile = 240;
-constexpr double MotifSize = 64;
+constexpr double MotifSize = 80;
 constexpr int BaseEnvType = 2;
 constexpr Colour PureWhite{0xffffff};
 
@@ -29,10 +29,16 @@ Json ColourJson(Colour colour) {
     return {share(0), share(1), share(2), colour.Alpha};
 }
 
+// White shows far more on a dark ground than on a pale one, so it is thinned to look equally soft on both.
+Colour PatternTint(Colour ground) {
+    const double brightness = ground.Channel(1) / 255.0;
+    return PureWhite.Faded(Rounded(0.08 + 0.36 * brightness * brightness));
+}
+
 std::string PatternSvg(const Art& motif) {
     const Bounds extent = motif.Extent();
     const Art centred = motif.At(-extent.Centre().X, -extent.Centre().Y);
-    const Art stamp = Silhouette(centred.Scaled(MotifSize / std::max(extent.Width(), extent.Height())), PureWhite, 0);
+    const Art stamp = Silhouette(centred, PureWhite, -1).Scaled(MotifSize / std::max(extent.Width(), extent.Height()));
     const double quarter = PatternTile / 4;
     const Art tile{stamp.Turned(14).At(quarter, quarter), stamp.Turned(-14).At(3 * quarter, 3 * quarter)};
     return ToSvg(tile, {{0, 0}, {PatternTile, PatternTile}});
@@ -118,8 +124,8 @@ Json RoomJson(const RoomPlan& plan) {
     const Bounds capture = RoomFrame.Grown(CaptureMargin);
     return {{"BackgroundPatternSprite", "pattern.svg"},
             {"IsFixedBackground", false},
-            {"PatternTopColor", ColourJson(plan.Behind.Top.Light(0.4))},
-            {"PatternBotColor", ColourJson(plan.Behind.Bottom.Light(0.25))},
+            {"PatternTopColor", ColourJson(PatternTint(plan.Behind.Top))},
+            {"PatternBotColor", ColourJson(PatternTint(plan.Behind.Bottom))},
             {"BackgroundTopColor", ColourJson(plan.Behind.Top)},
             {"BackgroundBotColor", ColourJson(plan.Behind.Bottom)},
             {"BoxPos", InUnits(CompletePosition)},

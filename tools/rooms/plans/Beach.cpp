@@ -21,7 +21,7 @@ RoomPlan Beach() {
     return {
         "beach",
         "Seaside Holiday",
-        {Butter.Light(0.4), Teal.Light(0.35), Starfish(White)},
+        {Pink.Light(0.2), Gold.Light(0.3), Starfish(White)},
         base,
         {
             {

@@ -18,7 +18,7 @@ RoomPlan Farm() {
     return {
         "farm",
         "Buttercup Farm",
-        {Sky.Light(0.4), Gold.Light(0.3), Hen(White)},
+        {Butter.Light(0.3), Orange.Light(0.35), Duck(White)},
         base,
         {
             {

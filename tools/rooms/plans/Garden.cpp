@@ -18,7 +18,7 @@ RoomPlan Garden() {
     return {
         "garden",
         "Blooming Garden",
-        {Sky.Light(0.5), Lime.Light(0.2), Blossom(White, 30)},
+        {Sky.Light(0.5), Lime.Light(0.2), Butterfly(White)},
         base,
         {
             {

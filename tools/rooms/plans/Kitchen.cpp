@@ -21,7 +21,7 @@ RoomPlan Kitchen() {
     return {
         "kitchen",
         "Sunny Kitchen",
-        {Mint.Light(0.4), Teal.Light(0.35), Apple(White)},
+        {Mint.Light(0.4), Teal.Light(0.35), Stockpot(White)},
         base,
         {
             {

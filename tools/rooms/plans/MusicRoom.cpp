@@ -12,7 +12,7 @@
 
 RoomPlan MusicRoom() {
     const Art base{
-        Interior(Mint.Light(0.3), StripedPaper(Mint), Navy.Light(0.3), PlankFloor(Wood), Walnut),
+        Interior(Mint.Light(0.3), StripedPaper(Mint), Lilac, PlankFloor(Wood), Walnut),
         Art{NightWindow(150, 170), Curtains(150, 170, Red)}.At(40, 650),
         Art{Line("-50,0 0,52 40,0"), Solid(Disc(0, 52, 5), Gold)}.At(-226, 784),
         Shelf(190, Walnut).At(306, 660),

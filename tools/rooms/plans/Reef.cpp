@@ -22,7 +22,7 @@ RoomPlan Reef() {
     return {
         "reef",
         "Coral Reef",
-        {Teal.Light(0.45), Navy.Light(0.2), Goldfish(White)},
+        {Mint, Blue, Goldfish(White)},
         base,
         {
             {

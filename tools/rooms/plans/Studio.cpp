@@ -23,7 +23,7 @@ RoomPlan Studio() {
     return {
         "studio",
         "Painter's Studio",
-        {Lilac.Light(0.5), Rose.Light(0.3), Palette()},
+        {Lilac.Light(0.5), Rose.Light(0.3), BrushJar(White)},
         base,
         {
             {

@@ -11,7 +11,7 @@
 
 RoomPlan WizardTower() {
     const Art base{
-        Interior(Lilac.Dark(0.12), BrickPaper(Lilac, 104, 56), Navy.Light(0.2), CheckerFloor(Stone.Light(), Stone),
+        Interior(Lilac.Dark(0.12), BrickPaper(Lilac, 104, 56), Blue.Light(0.25), CheckerFloor(Stone.Light(), Stone),
                  Slate),
         NightWindow(170, 220).At(0, 600),
         Shelf(250, Walnut).At(276, 740),
