@@ -13,8 +13,8 @@ using namespace Dravik::Toolkit;
 namespace {
 
 constexpr float CornerButtonX = Style::Margin + Style::IconButtonSize / 2;
-constexpr float HintButtonY = 540;
-constexpr float CaptureButtonY = 250;
+constexpr float HintButtonY = 462;
+constexpr float CaptureButtonY = 170;
 
 // Where each row of controls waits, out of sight.
 constexpr Vector2 AboveScreen{0, 260};
@@ -99,10 +99,8 @@ void AddPlayControls(CanvasGame& screen, Component& parent) {
 void AddCaptureControls(CanvasGame& screen, Component& parent) {
     CanvasGroup& controls = Kit::AddGroup(parent, "CaptureControls");
     controls.GetRectTransform().SetAnchoredPosition(BelowScreen);
-    Kit::AddOutlinedText(controls, "Take a photo!", Kit::At({0, CaptureButtonY + 190}, {800, 100}, Anchor::Bottom),
-                         Style::FontSize::Title);
-    const Placement shutter = Kit::At({0, CaptureButtonY}, {300, 220}, Anchor::Bottom);
-    Kit::AddIconButton(controls, "ButtonCapture", Arts::Camera, shutter, Arts::ButtonGreen)
+    const Placement shutter = Kit::At({0, CaptureButtonY}, Style::WideButtonSize, Anchor::Bottom);
+    Kit::AddIconTextButton(controls, "ButtonCapture", Arts::Camera, "Take a photo", shutter)
         .OnClick()
         .Bind({&screen, &CanvasGame::OnClickCapture});
 

@@ -13,6 +13,15 @@ constexpr Vector2 FingerTip{0.39f, 0.97f};
 constexpr float HandTilt = -125;
 constexpr float HandBobSeconds = 0.45f;
 
+RectTransform& BadgeOf(const Label& label) { return label.GetTransform().Parent()->GetRectTransform(); }
+
+// On the left corner, since the right one is too near the screen's edge.
+Label& AddCornerBadge(Button& button, const std::string& text) {
+    Label& label = Kit::AddBadge(button, text);
+    Kit::At({10, -10}, BadgeOf(label).Size(), Anchor::TopLeft).ApplyTo(BadgeOf(label));
+    return label;
+}
+
 SceneObject& AddFreeLabel(Button& button) {
     Image& pill = Kit::AddImage(button, Arts::PillPlain, Kit::At({0, 8}, {124, 48}, Anchor::Top), Style::Red);
     Kit::AddText(pill, "FREE", Kit::Stretch(4), Style::FontSize::Small, Style::White).SetWrap(false);
@@ -41,9 +50,9 @@ ButtonHint& BuildHintButton(Component& parent, float y) {
     button.OnClick().Bind({&hint, &ButtonHint::OnClick});
 
     hint.canvasGroup = &holder;
-    hint.countText = &Kit::AddBadge(button, "");
-    hint.countObj = &hint.countText->GetTransform().Parent()->Object();
-    hint.moreObj = &Kit::AddImage(button, Arts::Plus, Kit::At({-12, -12}, 64, Anchor::TopRight)).Object();
+    hint.countText = &AddCornerBadge(button, "");
+    hint.countObj = &BadgeOf(*hint.countText).Object();
+    hint.moreObj = &BadgeOf(AddCornerBadge(button, "+")).Object();
     hint.freeObj = &AddFreeLabel(button);
     hint.clickHandTransform = &AddHand(button);
     hint.fx = &Kit::AddParticles(holder, "Fx", ParticleLooks::StarBurst(ParticleLooks::OnCanvas));

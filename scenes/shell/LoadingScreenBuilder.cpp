@@ -13,7 +13,7 @@ constexpr Vector2 LoadingTextSize{270, 70};
 
 void AddTitle(Canvas& canvas) {
     constexpr Vector2 EmblemPosition{0, 330};
-    Kit::AddShine(canvas, Kit::At(EmblemPosition, 1040), Style::Cream);
+    Kit::AddShine(canvas, Kit::At(EmblemPosition, 1040), Style::White);
     Kit::AddImage(canvas, Arts::Logo, Kit::At(EmblemPosition, 560));
     Kit::AddOutlinedText(canvas, "Talvoren:", Kit::At({0, -50}, {900, 170}), 136, Style::Gold);
     Kit::AddRibbon(canvas, "Sticker Quorle", Kit::At({0, -215}, {860, 170}));
@@ -24,7 +24,7 @@ void AddTitle(Canvas& canvas) {
 LoadProgress& BuildLoadingScreen() {
     const BuildScope scope;
     Canvas& canvas = Kit::AddOverlayCanvas(nullptr, "CanvasLoad", Style::SortingOrder::LoadScreen);
-    Kit::AddWallpaper(canvas, Style::Sky, Style::Peach);
+    Kit::AddWallpaper(canvas, Style::Sky, Style::Cream);
     AddTitle(canvas);
 
     const ProgressBar bar = Kit::AddProgressBar(canvas, {0, BarY}, BarWidth, Anchor::Bottom, BarHeight);
@@ -33,7 +33,8 @@ LoadProgress& BuildLoadingScreen() {
     progress.progressTransform = &bar.Fill.GetRectTransform();
     progress.indicatorTransform = &Kit::AddImage(bar.Track, Arts::Star, Kit::At({0, 4}, 112)).GetRectTransform();
     progress.percentText = &bar.Text;
-    bar.Text.GetTransform().SetAsLastSibling();
+    // Above the bar, where the star does not run over it.
+    Kit::Row(BarHeight + 24, BarHeight).ApplyTo(bar.Text.GetRectTransform());
     progress.loadingText = &Kit::AddText(bar.Track, "", Kit::At({0, -100}, LoadingTextSize));
     progress.loadingText->SetAlignment(Alignment::MiddleLeft);
     progress.SetProgress(0);

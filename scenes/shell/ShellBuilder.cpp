@@ -21,7 +21,7 @@ IrisAnimation& AddIris(Transform& root) {
     auto& cover = Kit::AddRect(blocker, "Cover").Object().AddComponent<Mask>();
     cover.shape = &opening;
     cover.inverted = true;
-    Kit::AddWallpaper(cover, Style::Peach, Style::Pink);
+    Kit::AddWallpaper(cover, Style::Purple, Style::Pink);
     Kit::AddImage(cover, Arts::Logo, Kit::At({}, EmblemSize));
 
     auto& iris = blocker.Object().AddComponent<IrisAnimation>();

@@ -58,6 +58,13 @@ void PlayWorld::Relaunch() {
     BuildGame();
 }
 
+void PlayWorld::TakePremium() {
+    StepSeconds(SettleSeconds);
+    UIManager::Ins()->CloseAll();
+    GetRoom().Premium();
+    StepSeconds(SettleSeconds);
+}
+
 Room& PlayWorld::GetRoom() const { return *Room::Ins(); }
 
 Sticker& PlayWorld::GetSticker(int id) const { return *GetRoom().Stickers().at(id); }

@@ -25,4 +25,6 @@ public:
     Sticker& GetSticker(int id) const;
     // Sticks a sticker as an accepted drop does, leaving the tray's option alone, and steps to the end of its fold.
     void Place(int id);
+    // After the win: puts its offers aside, enters the premium stage and steps until the controls are back.
+    void TakePremium();
 };

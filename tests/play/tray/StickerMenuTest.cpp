@@ -83,7 +83,7 @@ TEST(StickerMenu, TheLastBaseStageWinsAndThePremiumListWaitsToBeUnlocked) {
     EXPECT_TRUE(LevelManager::Ins()->IsWin());
     EXPECT_EQ(HeightOf(world.List()), BelowScreen);
 
-    world.GetRoom().Premium();
+    world.TakePremium();
     EXPECT_EQ(world.Player.PlayRoom(), 3);
     EXPECT_THAT(StickerMenu::Ins()->Scrolls(), IsEmpty());
     EXPECT_THAT(world.Logs().Errors(), IsEmpty());
