@@ -54,12 +54,7 @@ TexturePtr Texture::CreateRenderTarget(int width, int height) {
 }
 
 Picture Texture::Rasterize(float scale) const {
-    if (kind == Kind::Vector) {
-        Picture picture = Svg::Rasterize(svg, PixelCount(size.x * scale), PixelCount(size.y * scale));
-        if (!picture.Pixels().empty()) return picture;
-        Log::Error("Cannot draw an SVG image");
-        return Picture(1, 1);
-    }
+    if (kind == Kind::Vector) return Svg::Rasterize(svg, PixelCount(size.x * scale), PixelCount(size.y * scale));
     Picture picture = bitmap;
     for (; scale <= 0.5f && picture.Pixels().size() > 1; scale *= 2) picture = PictureFilters::Halve(picture);
     return picture;

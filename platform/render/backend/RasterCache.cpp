@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/log.h"
 #include "platform/render/backend/PictureFilters.h"
 
 namespace {
@@ -12,6 +13,7 @@ constexpr int SmallestExponent = -4;
 constexpr float MaxRasterSide = 2560;
 constexpr int SweepInterval = 60;
 constexpr int MaxIdleFrames = 1800;
+constexpr std::size_t MaxJobs = 4;
 
 int ExponentFor(const Texture& texture, float scale) {
     if (texture.GetKind() == Texture::Kind::RenderTarget) return 0;
@@ -27,24 +29,40 @@ bool SamplesExactly(SDL_Renderer* renderer) {
     SDL_RendererInfo info;
     return SDL_GetRendererInfo(renderer, &info) == 0 && !(info.flags & SDL_RENDERER_SOFTWARE);
 }
+
+// Touches nothing shared, so any thread may run it.
+Picture Prepare(const Texture& texture, int exponent, TextureLook look) {
+    if (texture.GetKind() == Texture::Kind::RenderTarget) {
+        return Picture(static_cast<int>(texture.Width()), static_cast<int>(texture.Height()));
+    }
+    Picture picture = texture.Rasterize(std::ldexp(1.0f, exponent));
+    PictureFilters::BleedEdges(picture);
+    if (look == TextureLook::Gray) PictureFilters::MakeGray(picture);
+    if (look == TextureLook::Silhouette) PictureFilters::MakeSilhouette(picture);
+    return picture;
+}
 }  // namespace
+
+RasterCache::RasterCache(SDL_Renderer* renderer, bool sharpenInBackground)
+    : renderer(renderer), sharpenInBackground(sharpenInBackground) {}
 
 Raster RasterCache::Get(const Texture& texture, float scale, TextureLook look) {
     const bool isTarget = texture.GetKind() == Texture::Kind::RenderTarget;
-    if (isTarget) look = TextureLook::Colored;
-    const int exponent = ExponentFor(texture, scale);
-
-    Entry& entry = entries[&texture];
-    // A new texture may have the address of one that is gone.
-    if (entry.Source.expired()) entry = {texture.weak_from_this(), {}};
-    auto level = std::ranges::find_if(
-        entry.Levels, [&](const Level& held) { return held.Exponent == exponent && held.Look == look; });
-    if (level == entry.Levels.end()) level = entry.Levels.insert(level, Build(texture, exponent, look));
+    const Variant key{ExponentFor(texture, scale), isTarget ? TextureLook::Colored : look};
+    Level* level = Find(texture, key);
+    if (!level && sharpenInBackground) level = StandIn(texture, key);
+    if (!level) level = &Add(texture, key, Prepare(texture, key.Exponent, key.Look));
     level->LastFrame = frame;
     return {level->Handle.get(), level->IsOpaque, isTarget, &level->Parts};
 }
 
 void RasterCache::EndFrame() {
+    for (Job& job : jobs) {
+        if (job.Result.wait_for(std::chrono::seconds(0)) != std::future_status::ready) continue;
+        Log::Guarded([&] { Add(*job.Source, job.Key, job.Result.get()); });
+    }
+    std::erase_if(jobs, [](const Job& job) { return !job.Result.valid(); });
+
     if (++frame % SweepInterval != 0) return;
     std::erase_if(entries, [](const auto& entry) { return entry.second.Source.expired(); });
     for (auto& [texture, entry] : entries) {
@@ -53,17 +71,37 @@ void RasterCache::EndFrame() {
     }
 }
 
-RasterCache::Level RasterCache::Build(const Texture& texture, int exponent, TextureLook look) const {
-    const bool isTarget = texture.GetKind() == Texture::Kind::RenderTarget;
-    Picture picture = isTarget ? Picture(static_cast<int>(texture.Width()), static_cast<int>(texture.Height()))
-                               : texture.Rasterize(std::ldexp(1.0f, exponent));
-    PictureFilters::BleedEdges(picture);
-    if (look == TextureLook::Gray) PictureFilters::MakeGray(picture);
-    if (look == TextureLook::Silhouette) PictureFilters::MakeSilhouette(picture);
+RasterCache::Level* RasterCache::Find(const Texture& texture, Variant key) {
+    Entry& entry = entries[&texture];
+    // A new texture may have the address of one that is gone.
+    if (entry.Source.expired()) entry = {texture.weak_from_this(), {}};
+    const auto level = std::ranges::find(entry.Levels, key, &Level::Key);
+    return level == entry.Levels.end() ? nullptr : &*level;
+}
 
+RasterCache::Level* RasterCache::StandIn(const Texture& texture, Variant key) {
+    Level* softer = nullptr;
+    for (int exponent = key.Exponent - 1; exponent >= 0 && !softer; --exponent) {
+        softer = Find(texture, {exponent, key.Look});
+    }
+    const auto isUnderWay = [&](const Job& job) { return job.Source.get() == &texture && job.Key == key; };
+    if (softer && jobs.size() < MaxJobs && std::ranges::none_of(jobs, isUnderWay)) {
+        jobs.push_back({texture.shared_from_this(), key,
+                        std::async(std::launch::async, Prepare, std::cref(texture), key.Exponent, key.Look)});
+    }
+    return softer;
+}
+
+RasterCache::Level& RasterCache::Add(const Texture& texture, Variant key, Picture picture) {
+    if (picture.Pixels().empty()) {
+        Log::Error("Cannot draw an SVG image");
+        picture = Picture(1, 1);
+    }
+    const bool isTarget = texture.GetKind() == Texture::Kind::RenderTarget;
     auto handle = Sdl::CreateTexture(renderer, isTarget ? SDL_TEXTUREACCESS_TARGET : SDL_TEXTUREACCESS_STATIC,
                                      picture.Width(), picture.Height());
     Sdl::Upload(handle.get(), {0, 0}, picture);
-    return {exponent, look, std::move(handle), PictureFilters::IsOpaque(picture),
-            SamplesExactly(renderer) ? VisibleParts(picture) : VisibleParts()};
+    return entries[&texture].Levels.emplace_back(
+        Level{key, std::move(handle), PictureFilters::IsOpaque(picture),
+              SamplesExactly(renderer) ? VisibleParts(picture) : VisibleParts(), frame});
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <unordered_map>
 #include <vector>
 
@@ -20,30 +21,46 @@ struct Raster {
 // tween rasterises a few times rather than every frame.
 class RasterCache {
 public:
-    explicit RasterCache(SDL_Renderer* renderer) : renderer(renderer) {}
+    // With `sharpenInBackground` a zoom does not stall: a softer raster stands in for a few frames.
+    RasterCache(SDL_Renderer* renderer, bool sharpenInBackground);
 
     // `scale` is screen pixels per reference pixel. A render target has one raster, whatever is asked.
     Raster Get(const Texture& texture, float scale, TextureLook look);
-    // Forgets the rasters of textures that are gone, and those not drawn for a while.
+    // Takes in finished background work; forgets the rasters of textures that are gone, and those not drawn for a
+    // while.
     void EndFrame();
 
 private:
-    struct Level {
+    struct Variant {
         int Exponent;
         TextureLook Look;
+        bool operator==(const Variant&) const = default;
+    };
+    struct Level {
+        Variant Key;
         SdlPtr<SDL_Texture> Handle;
         bool IsOpaque;
         VisibleParts Parts;
-        int LastFrame = 0;
+        int LastFrame;
     };
     struct Entry {
         std::weak_ptr<const Texture> Source;
         std::vector<Level> Levels;
     };
+    struct Job {
+        TexturePtr Source;
+        Variant Key;
+        std::future<Picture> Result;
+    };
 
-    Level Build(const Texture& texture, int exponent, TextureLook look) const;
+    Level* Find(const Texture& texture, Variant key);
+    // A softer raster to draw while the wanted one is made in the background; null when there is none.
+    Level* StandIn(const Texture& texture, Variant key);
+    Level& Add(const Texture& texture, Variant key, Picture picture);
 
     SDL_Renderer* renderer;
+    bool sharpenInBackground;
     std::unordered_map<const Texture*, Entry> entries;
+    std::vector<Job> jobs;
     int frame = 0;
 };

@@ -41,7 +41,7 @@ void RenderBackend::Open(DisplayKind kind) { RunState<OpenBackend>().Backend.emp
 RenderBackend::RenderBackend(DisplayKind kind)
     : kind(kind),
       device(kind),
-      painter(device.GetRenderer()),
+      painter(device.GetRenderer(), kind == DisplayKind::Window),
       screen(Texture::CreateRenderTarget(Screen::Width(), Screen::Height())) {}
 
 void RenderBackend::DrawScene() {

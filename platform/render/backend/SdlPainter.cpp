@@ -50,8 +50,12 @@ float DrawnScale(const Texture& texture, std::span<const SDL_Vertex> placed, std
 }
 }  // namespace
 
-SdlPainter::SdlPainter(SDL_Renderer* renderer)
-    : renderer(renderer), batch(renderer), rasters(renderer), glyphs(renderer), compositor(renderer) {}
+SdlPainter::SdlPainter(SDL_Renderer* renderer, bool sharpenInBackground)
+    : renderer(renderer),
+      batch(renderer),
+      rasters(renderer, sharpenInBackground),
+      glyphs(renderer),
+      compositor(renderer) {}
 
 void SdlPainter::Begin(const Texture& target, const TargetView& newView, std::optional<Color> clearColor) {
     view = newView;

@@ -18,7 +18,7 @@ struct TargetView {
 // The painter over an SDL renderer. This is the one place where y up becomes y down.
 class SdlPainter final : public Painter {
 public:
-    explicit SdlPainter(SDL_Renderer* renderer);
+    SdlPainter(SDL_Renderer* renderer, bool sharpenInBackground);
 
     // Starts drawing into a render target, clearing it first when a colour is given.
     void Begin(const Texture& target, const TargetView& view, std::optional<Color> clearColor);
