@@ -11,6 +11,7 @@
 #include "scenes/shell/AudioManagerBuilder.h"
 #include "scenes/shell/LoadingScreenBuilder.h"
 #include "scenes/shell/ShellBuilder.h"
+#include "services/AppReviewManager.h"
 #include "services/ads/AppOpenAdManager.h"
 #include "shell/connectivity/CheckInternetManager.h"
 #include "shell/startup/GameManager.h"
@@ -39,4 +40,5 @@ void BuildManagers() {
     AddFloatingRewardLayer(root);
     AddAdServices(root);
     AddChild<AppOpenAdManager>(root, "AppOpenAdManager");
+    AddChild<AppReviewManager>(root, "AppReviewManager");
 }

@@ -10,7 +10,14 @@
 #include "home/popups/PopupWin.h"
 #include "scenes/kit.h"
 #include "scenes/popups/DownloadLevelTemplate.h"
+#include "scenes/popups/DropBoxTemplate.h"
+#include "scenes/popups/LoseTemplate.h"
+#include "scenes/popups/MoreHintTemplate.h"
 #include "scenes/popups/NoInternetTemplate.h"
+#include "scenes/popups/PremiumTemplate.h"
+#include "scenes/popups/ReviveTemplate.h"
+#include "scenes/popups/TicketTemplate.h"
+#include "scenes/popups/WinTemplate.h"
 
 namespace {
 
@@ -31,6 +38,13 @@ PopupsContainer PopupTemplates() {
     return {{
         NoInternetTemplate(),
         DownloadLevelTemplate(),
+        TicketTemplate(),
+        PremiumTemplate(),
+        WinTemplate(),
+        ReviveTemplate(),
+        LoseTemplate(),
+        MoreHintTemplate(),
+        DropBoxTemplate(),
         EmptyPopup<PopupSettings>("Settings"),
 
         EmptyPopup<PopupTicket>("Ticket"),

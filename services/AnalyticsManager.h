@@ -25,6 +25,8 @@ public:
     void booster_earn(const std::string& /*placement*/, const std::string& /*booster_name*/,
                       const std::string& /*claim_type*/, int /*value*/) {}
     void booster_spend(const std::string& /*placement*/, const std::string& /*booster_name*/, int /*value*/) {}
+    void unlock_premium(const std::string& /*sticker_id*/, const std::string& /*claim_type*/, int /*total_playtime*/,
+                        int /*unlock_cost*/) {}
 
     void Level() {}
     void user_retention() {}

@@ -2,5 +2,18 @@
 
 #include "shell/popups/AnimatedPopup.h"
 
-// The one-time free ticket. It gives nothing yet.
-class PopupTicket final : public AnimatedPopup {};
+class UIParticleEffect;
+
+// The one free ticket, credited when it has flown to its counter.
+class PopupTicket final : public AnimatedPopup {
+public:
+    // Set by the scene builder.
+    UIParticleEffect* ticketParticle = nullptr;
+
+    void Open() override;
+    void Close() override;
+
+    void OnClickClaim();
+    // The ticket has arrived.
+    void OnStop();
+};

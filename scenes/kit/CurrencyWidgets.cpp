@@ -67,7 +67,7 @@ TicketDisplay& AddTicketCounter(Component& parent, const Placement& placement) {
 }
 
 WatchAdButton& AddPayButton(Component& parent, std::string name, const std::string& text, const Placement& placement,
-                            const PaySource& source, const Art& face) {
+                            const PaySource& source, const Art& face, Action beforePaying) {
     const BuildScope scope;
     Button& button = AddButton(parent, std::move(name), face, placement);
     AddCaptionAfterIcon(button, text);
@@ -76,6 +76,7 @@ WatchAdButton& AddPayButton(Component& parent, std::string name, const std::stri
     pay.placement = source.AdPlacement;
     pay.adObj = &AddLeadingIcon(button, Arts::Advert).Object();
     pay.ticketObj = &AddLeadingIcon(button, Arts::Ticket).Object();
+    if (beforePaying) button.OnClick().Bind(std::move(beforePaying));
     button.OnClick().Bind({&pay, &WatchAdButton::OnClick});
     return pay;
 }

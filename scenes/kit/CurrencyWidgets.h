@@ -28,7 +28,7 @@ TicketDisplay& AddTicketCounter(Component& parent, const Placement& placement = 
 
 // A button with an advert or a ticket before its caption. Add the claim to its `onClick`.
 WatchAdButton& AddPayButton(Component& parent, std::string name, const std::string& text, const Placement& placement,
-                            const PaySource& source, const Art& face = Arts::ButtonOrange);
+                            const PaySource& source, const Art& face = Arts::ButtonOrange, Action beforePaying = {});
 
 // A notification badge on its parent's top right corner.
 Noti& AddNoti(Component& parent);

@@ -1,0 +1,5 @@
+#pragma once
+
+#include "home/popups/PopupDropBox.h"
+
+Prefab<PopupDropBox> DropBoxTemplate();

@@ -1,0 +1,5 @@
+#pragma once
+
+#include "home/popups/PopupLose.h"
+
+Prefab<PopupLose> LoseTemplate();

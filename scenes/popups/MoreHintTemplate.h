@@ -1,0 +1,5 @@
+#pragma once
+
+#include "home/popups/PopupMoreHint.h"
+
+Prefab<PopupMoreHint> MoreHintTemplate();

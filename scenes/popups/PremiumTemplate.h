@@ -1,0 +1,5 @@
+#pragma once
+
+#include "home/popups/PopupPremium.h"
+
+Prefab<PopupPremium> PremiumTemplate();

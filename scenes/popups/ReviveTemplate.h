@@ -1,0 +1,5 @@
+#pragma once
+
+#include "home/popups/PopupRevive.h"
+
+Prefab<PopupRevive> ReviveTemplate();

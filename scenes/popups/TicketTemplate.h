@@ -1,0 +1,5 @@
+#pragma once
+
+#include "home/popups/PopupTicket.h"
+
+Prefab<PopupTicket> TicketTemplate();

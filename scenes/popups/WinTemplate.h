@@ -1,0 +1,5 @@
+#pragma once
+
+#include "home/popups/PopupWin.h"
+
+Prefab<PopupWin> WinTemplate();
