@@ -1,13 +1,6 @@
 #include "scenes/PopupTemplates.h"
 
-#include "home/popups/PopupDropBox.h"
-#include "home/popups/PopupLose.h"
-#include "home/popups/PopupMoreHint.h"
-#include "home/popups/PopupPremium.h"
-#include "home/popups/PopupRevive.h"
 #include "home/popups/PopupSettings.h"
-#include "home/popups/PopupTicket.h"
-#include "home/popups/PopupWin.h"
 #include "scenes/kit.h"
 #include "scenes/popups/DownloadLevelTemplate.h"
 #include "scenes/popups/DropBoxTemplate.h"
@@ -46,13 +39,5 @@ PopupsContainer PopupTemplates() {
         MoreHintTemplate(),
         DropBoxTemplate(),
         EmptyPopup<PopupSettings>("Settings"),
-
-        EmptyPopup<PopupTicket>("Ticket"),
-        EmptyPopup<PopupPremium>("Premium"),
-        EmptyPopup<PopupWin>("Win"),
-        EmptyPopup<PopupRevive>("Revive"),
-        EmptyPopup<PopupLose>("Lose"),
-        EmptyPopup<PopupMoreHint>("More hints"),
-        EmptyPopup<PopupDropBox>("Drop box"),
     }};
 }

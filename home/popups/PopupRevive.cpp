@@ -15,6 +15,8 @@ void PopupRevive::Open() {
     notEnoughNote->Hide();
     reviveCostText->SetText(std::to_string(reviveCost));
     layoutGroup->SetEnabled(true);
+    // Opened after a frame's layout pass, the group would be off again before the next one.
+    Layout::ForceRebuild(layoutGroup->GetRectTransform());
     DeferredCallExtensions::InvokeNextFrame(this, [this] { layoutGroup->SetEnabled(false); });
     AudioManager::Ins()->PlaySound(SoundType::TimeOut);
 }

@@ -3,13 +3,17 @@
 namespace OfferParts {
 namespace {
 
+constexpr Color NoteColor = Color::Hex(0xD9433C);
 constexpr float PrizeSize = 280;
 constexpr float ShineSize = 560;
 
 }  // namespace
 
 WalletCounters AddWallet(const PopupFrame& frame) {
-    return {Kit::AddCoinCounter(frame.Backdrop), Kit::AddTicketCounter(frame.Backdrop)};
+    // One in each corner, clear of the level's title between them.
+    const Placement right =
+        Kit::At({-Style::Margin - Style::CounterSize.x / 2, Style::TopBarY}, Style::CounterSize, Anchor::TopRight);
+    return {Kit::AddCoinCounter(frame.Backdrop), Kit::AddTicketCounter(frame.Backdrop, right)};
 }
 
 UIParticleEffect& StartFrom(UIParticleEffect& burst, const PopupFrame& frame, Vector2 position) {
@@ -26,8 +30,7 @@ Image& AddPrize(Component& parent, const Art& icon, Vector2 position, Color shin
 NotEnoughNote& AddNotEnoughNote(Component& parent, float restY) {
     RectTransform& origin = Kit::AddRect(parent, "NotEnoughNote", Kit::Row(restY - NotEnoughNote::UsualRise.y, 0));
     auto& note = origin.Object().AddComponent<NotEnoughNote>();
-    note.notEnoughText =
-        &Kit::AddOutlinedText(origin, "Not enough coins!", Kit::Row(0, 70), Style::FontSize::Body, Style::Red);
+    note.notEnoughText = &Kit::AddText(origin, "Not enough coins!", Kit::Row(0, 70), Style::FontSize::Body, NoteColor);
     note.notEnoughTransform = &note.notEnoughText->GetRectTransform();
     return note;
 }
@@ -41,7 +44,8 @@ LayoutGroup& AddButtonRow(const PopupFrame& frame) {
 }
 
 Button& AddDeclineButton(const PopupFrame& frame, std::string name, const std::string& text) {
-    Button& button = Kit::AddLinkButton(frame.Box, std::move(name), text, Kit::At({0, -90}, {440, 110}, Anchor::Bottom));
+    Button& button =
+        Kit::AddLinkButton(frame.Box, std::move(name), text, Kit::At({0, -90}, {440, 110}, Anchor::Bottom));
     button.Object().AddComponent<CanvasGroup>();
     return button;
 }
