@@ -5,6 +5,7 @@
 #include "scenes/kit/Bursts.h"
 #include "scenes/kit/Buttons.h"
 #include "scenes/kit/CurrencyWidgets.h"
+#include "scenes/kit/GameTitle.h"
 #include "scenes/kit/Labels.h"
 #include "scenes/kit/Placement.h"
 #include "scenes/kit/PopupFrame.h"

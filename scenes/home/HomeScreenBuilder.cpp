@@ -10,6 +10,9 @@ namespace {
 
 constexpr Vector2 PlayButtonSize{640.0f, 200.0f};
 constexpr float PlayButtonY = 240.0f;
+constexpr Vector2 TitleAnchor{0.5f, 0.675f};
+constexpr float TitleScale = 0.8f;
+constexpr float ProgressScale = 1.4f;
 
 template <class T>
 T& AddPart(Component& parent, std::string name, const Placement& placement = {}) {
@@ -20,12 +23,7 @@ T& AddPart(Component& parent, std::string name, const Placement& placement = {})
 void AddLevelMap(CanvasHome& home) {
     home.levelTree = &AddPart<LevelTree>(home, "LevelTree");
     home.levelTreeTransform = &home.levelTree->GetRectTransform();
-
-    RectTransform& title = Kit::AddRect(*home.levelTree, "Title", Kit::At({}, 0.0f, {0.5f, 0.745f}));
-    Kit::AddShine(title, Kit::At({0, 150}, 640.0f), Style::White);
-    Kit::AddImage(title, Arts::Logo, Kit::At({0, 150}, 340.0f));
-    Kit::AddOutlinedText(title, "Talvoren:", Kit::At({0, -80}, {900, 180}), 140, Style::Gold);
-    Kit::AddRibbon(title, "Sticker Quorle", Kit::At({0, -230}, {760, 150}));
+    Kit::AddGameTitle(*home.levelTree, TitleAnchor).SetLocalScale(Vector3::Uniform(TitleScale));
 }
 
 // Only their places: a button that led nowhere would be a dead control.
@@ -60,10 +58,8 @@ void AddNextLevel(CanvasHome& home) {
     home.playButton->Object().GetComponentInChildren<Label>()->SetFontSize(Style::FontSize::Huge);
     home.downloadButton = &AddStartButton(home, "ButtonDownloadLevels", Arts::Download, "Download", Arts::ButtonBlue);
 
-    const ProgressBar bar = Kit::AddProgressBar(controls, {0, PlayButtonY - 150}, 250, Anchor::Bottom);
-    home.progress = &bar.Track.Object().AddComponent<Progress>();
-    home.progress->progressText = &bar.Text;
-    home.progress->progressTransform = &bar.Fill.GetRectTransform();
+    home.progress = &Kit::AddRoomProgress(controls, {0, PlayButtonY - 156}, Anchor::Bottom);
+    home.progress->GetTransform().SetLocalScale(Vector3::Uniform(ProgressScale));
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 
 #include "play/screen/ButtonHint.h"
 #include "play/screen/CanvasGame.h"
-#include "play/screen/Progress.h"
 #include "scenes/kit.h"
 #include "scenes/play/HintButtonBuilder.h"
 #include "scenes/play/TrayBuilder.h"
@@ -47,20 +46,11 @@ Button& AddHomeButton(Component& parent) {
     return Kit::AddIconButton(parent, "ButtonHome", Arts::Home, corner);
 }
 
-Progress& AddLevelProgress(Component& parent) {
-    auto& progress = Kit::AddRect(parent, "Progress").Object().AddComponent<Progress>();
-    const ProgressBar bar =
-        Kit::AddProgressBar(progress, {0, Style::TopBarY - 42}, progress.progressBarWidth, Anchor::Top, 48);
-    progress.progressText = &bar.Text;
-    progress.progressTransform = &bar.Fill.GetRectTransform();
-    return progress;
-}
-
 CanvasGroup& AddTopRow(CanvasGame& screen, Component& parent) {
     CanvasGroup& row = Kit::AddGroup(parent, "Top");
     screen.levelText =
         &Kit::AddOutlinedText(row, "Level {0}", Kit::At({0, Style::TopBarY + 26}, {520, 84}, Anchor::Top));
-    screen.progress = &AddLevelProgress(row);
+    screen.progress = &Kit::AddRoomProgress(row, {0, Style::TopBarY - 42}, Anchor::Top);
 
     Button& home = AddHomeButton(row);
     home.OnClick().Bind({&screen, &CanvasGame::OnClickHome});

@@ -8,16 +8,15 @@ constexpr Art RoomCards{"room_cards"};
 // A filled picture is not sliced, so the fill is drawn at its full length.
 constexpr Art LongBarFill{"bar_fill_long"};
 
-constexpr Vector2 BoxSize{Style::PopupWidth, 1160.0f};
-constexpr Vector2 RewardPosition{0.0f, -170.0f};
-constexpr float ButtonY = -430.0f;
-constexpr float StatusY = -296.0f;
+constexpr Vector2 BoxSize{Style::PopupWidth, 1200.0f};
+constexpr Vector2 RewardPosition{16.0f, -150.0f};
+constexpr float ButtonY = -425.0f;
+constexpr float StatusY = -280.0f;
 
 void AddOffer(PopupDownloadLevel& popup, RectTransform& box) {
-    Image& well = Kit::AddImage(box, Arts::PanelInset, Kit::At({0, 230}, {740, 440}));
-    Kit::AddShine(well, Kit::At({}, 430.0f));
+    Image& well = Kit::AddImage(box, Arts::PanelInset, Kit::At({0, 250}, {740, 440}));
     Kit::AddImage(well, RoomCards, Kit::At({}, {640, 400}));
-    popup.txtDes = &Kit::AddText(box, "", Kit::At({0, -50}, {760, 80}), Style::FontSize::Button);
+    popup.txtDes = &Kit::AddText(box, "", Kit::At({0, -30}, {760, 80}), Style::FontSize::Button);
 
     Image& prize = Kit::AddImage(box, Arts::Pill, Kit::At(RewardPosition, {280, 100}));
     Kit::AddImage(prize, Arts::Coin, Kit::At({30, 0}, 128.0f, Anchor::Left));
@@ -64,7 +63,8 @@ PopupDownloadLevel& Build(Transform* parent) {
     auto& popup = frame.AddPopup<PopupDownloadLevel>();
     AddOffer(popup, frame.Box);
     AddProgress(popup, frame.Box);
-    popup.txtDes2 = &Kit::AddText(frame.Box, "", Kit::At({0, StatusY + 8}, {780, 100}), 40, Style::SoftInk);
+    popup.txtDes2 =
+        &Kit::AddText(frame.Box, "", Kit::At({0, StatusY}, {780, 110}), Style::FontSize::Body, Style::SoftInk);
     AddButtons(popup, frame);
     AddCoinFlight(popup, frame);
     return popup;

@@ -11,21 +11,13 @@ constexpr float BarY = 330;
 // Starts where the longest text would when centred, so that the word stands still while its dots come and go.
 constexpr Vector2 LoadingTextSize{270, 70};
 
-void AddTitle(Canvas& canvas) {
-    constexpr Vector2 EmblemPosition{0, 330};
-    Kit::AddShine(canvas, Kit::At(EmblemPosition, 1040), Style::White);
-    Kit::AddImage(canvas, Arts::Logo, Kit::At(EmblemPosition, 560));
-    Kit::AddOutlinedText(canvas, "Talvoren:", Kit::At({0, -50}, {900, 170}), 136, Style::Gold);
-    Kit::AddRibbon(canvas, "Sticker Quorle", Kit::At({0, -215}, {860, 170}));
-}
-
 }  // namespace
 
 LoadProgress& BuildLoadingScreen() {
     const BuildScope scope;
     Canvas& canvas = Kit::AddOverlayCanvas(nullptr, "CanvasLoad", Style::SortingOrder::LoadScreen);
     Kit::AddWallpaper(canvas, Style::Sky, Style::Cream);
-    AddTitle(canvas);
+    Kit::AddGameTitle(canvas);
 
     const ProgressBar bar = Kit::AddProgressBar(canvas, {0, BarY}, BarWidth, Anchor::Bottom, BarHeight);
     auto& progress = bar.Track.Object().AddComponent<LoadProgress>();

@@ -26,6 +26,7 @@ public:
     std::string Url() const;
     // Answers a path such as "/kitchen/room.json" with this, whatever the folder holds.
     void SetReply(const std::string& path, Reply reply) { replies[path] = std::move(reply); }
+    void ClearReplies() { replies.clear(); }
     // The paths asked for, in order.
     const std::vector<std::string>& Requests() const { return requests; }
 
