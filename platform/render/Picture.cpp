@@ -49,6 +49,9 @@ std::string Picture::EncodeToPng() const {
     auto surface = Sdl::Own(SDL_CreateRGBSurfaceWithFormatFrom(const_cast<Pixel*>(pixels.data()), width, height, 32,
                                                                width * sizeof(Pixel), Sdl::PixelFormat),
                             "Cannot create a surface");
+    if (std::ranges::all_of(pixels, [](Pixel pixel) { return pixel.a == SDL_ALPHA_OPAQUE; })) {
+        surface = Sdl::Own(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGB24, 0), "Cannot drop the alpha");
+    }
     std::string bytes;
     if (IMG_SavePNG_RW(surface.get(), StreamInto(bytes).get(), 0) != 0) Sdl::Fail("Cannot encode a PNG");
     return bytes;

@@ -27,7 +27,7 @@ public:
     std::vector<Pixel>& Pixels() { return pixels; }
     const std::vector<Pixel>& Pixels() const { return pixels; }
 
-    // The bytes of a PNG file. Throws on an empty picture.
+    // The bytes of a PNG file, without alpha when the picture is opaque. Throws on an empty picture.
     std::string EncodeToPng() const;
     // Replaces the file in one step, so a failure leaves an earlier one whole. Throws std::runtime_error.
     void SavePng(const std::string& path) const;

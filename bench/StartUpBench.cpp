@@ -1,0 +1,53 @@
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+
+#include "platform/render.h"
+#include "shell/Bootstrapper.h"
+#include "shell/content/Assets.h"
+#include "shell/transitions/LoadSceneManager.h"
+#include "tests/support/GameWorld.h"
+
+namespace {
+
+// The real program on a fresh data folder. Its quit after that frame is in the figure too.
+void ProcessStartToFirstFrame(benchmark::State& state) {
+    for (auto _ : state) {
+        const TempFolder folder;
+        setenv("BENCH_PROGRAM", TALVOREN_PROGRAM, 1);
+        setenv("BENCH_DATA", folder.Path().c_str(), 1);
+        if (std::system(
+                R"("$BENCH_PROGRAM" --headless --frames 1 --set headless.draw=true --data-dir "$BENCH_DATA" 2>/dev/null)")) {
+            state.SkipWithError("The game did not start");
+        }
+    }
+}
+
+// From the switch to the first drawing of the board, in a run that has shown only the home screen. The room is in the
+// download cache, and the transition is left out.
+void GameToUncoveredBoard(benchmark::State& state) {
+    const int levelIndex = static_cast<int>(state.range(0));
+    GameWorld world;
+    world.LaunchToLevel(levelIndex);
+    state.SetLabel(Assets::Ins()->GetLevelData(levelIndex)->RoomName);
+
+    for (auto _ : state) {
+        state.PauseTiming();
+        world.Restart();
+        world.LaunchToHome();
+        ScreenCapture::Read(0, 0, 1, 1);
+        GamePref::Ins().SelectedIndex = levelIndex;
+        state.ResumeTiming();
+
+        Bootstrapper::Ins()->Game();
+        SceneObject& transition = LoadSceneManager::Ins()->Transition()->Object();
+        world.StepUntil([&] { return transition.ActiveSelf(); });
+        transition.SetActive(false);
+        benchmark::DoNotOptimize(ScreenCapture::Read(0, 0, 1, 1));
+    }
+}
+
+}  // namespace
+
+BENCHMARK(ProcessStartToFirstFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
+BENCHMARK(GameToUncoveredBoard)->Arg(0)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
