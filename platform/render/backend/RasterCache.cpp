@@ -97,11 +97,15 @@ RasterCache::Level& RasterCache::Add(const Texture& texture, Variant key, Pictur
         Log::Error("Cannot draw an SVG image");
         picture = Picture(1, 1);
     }
+    std::vector<Level>& levels = entries[&texture].Levels;
+    // Filling is several times faster than sampling a texture that would change nothing.
+    if (std::ranges::all_of(picture.Pixels(), [](Pixel pixel) { return pixel == Pixel{255, 255, 255, 255}; })) {
+        return levels.emplace_back(Level{key, nullptr, true, {}, frame});
+    }
     const bool isTarget = texture.GetKind() == Texture::Kind::RenderTarget;
     auto handle = Sdl::CreateTexture(renderer, isTarget ? SDL_TEXTUREACCESS_TARGET : SDL_TEXTUREACCESS_STATIC,
                                      picture.Width(), picture.Height());
     Sdl::Upload(handle.get(), {0, 0}, picture);
-    return entries[&texture].Levels.emplace_back(
-        Level{key, std::move(handle), PictureFilters::IsOpaque(picture),
-              SamplesExactly(renderer) ? VisibleParts(picture) : VisibleParts(), frame});
+    return levels.emplace_back(Level{key, std::move(handle), PictureFilters::IsOpaque(picture),
+                                     SamplesExactly(renderer) ? VisibleParts(picture) : VisibleParts(), frame});
 }

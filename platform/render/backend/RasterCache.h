@@ -11,7 +11,7 @@ enum class TextureLook { Colored, Gray, Silhouette };
 
 // A texture as the renderer holds it.
 struct Raster {
-    SDL_Texture* Handle = nullptr;
+    SDL_Texture* Handle = nullptr;  // null for plain white
     bool IsOpaque = false;
     bool IsPremultiplied = false;
     const VisibleParts* Parts = nullptr;  // good until the next raster is asked for
