@@ -10,8 +10,8 @@ namespace {
 
 constexpr Vector2 PlayButtonSize{640.0f, 200.0f};
 constexpr float PlayButtonY = 240.0f;
-constexpr Vector2 TitleAnchor{0.5f, 0.675f};
-constexpr float TitleScale = 0.8f;
+constexpr Vector2 TitleAnchor{0.5f, 0.668f};
+constexpr float TitleScale = 0.74f;
 constexpr float ProgressScale = 1.4f;
 
 template <class T>

@@ -1,6 +1,7 @@
 #include "scenes/popups/DownloadLevelTemplate.h"
 
 #include "scenes/kit.h"
+#include "scenes/popups/OfferParts.h"
 
 namespace {
 
@@ -49,9 +50,8 @@ void AddButtons(PopupDownloadLevel& popup, const PopupFrame& frame) {
 }
 
 void AddCoinFlight(PopupDownloadLevel& popup, const PopupFrame& frame) {
-    UIParticleEffect& coins = Kit::AddCoinCounter(frame.Backdrop).CoinParticle();
-    coins.GetTransform().SetParent(&frame.Box, false);
-    coins.GetRectTransform().SetAnchoredPosition(RewardPosition);
+    const CoinDisplay& counter = Kit::AddCoinCounter(frame.Backdrop);
+    UIParticleEffect& coins = OfferParts::StartFrom(counter.CoinParticle(), frame, RewardPosition);
     coins.OnFirstArrival().Bind({&popup, &PopupDownloadLevel::OnFirstCoinFinish});
     coins.OnStop().Bind({&popup, &PopupDownloadLevel::OnCoinStop});
     popup.coinParitcle = &coins;
