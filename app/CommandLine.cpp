@@ -46,6 +46,10 @@ struct Option {
 
 constexpr Option Options[] = {
     {"--headless", "", "run without a window, as fast as possible", [](auto& line, auto&) { line.Headless = true; }},
+    {"--autoplay", "", "let the game play by itself, then quit and print a summary",
+     [](auto& line, auto&) { line.Autoplay = true; }},
+    {"--levels", "N", "the number of levels that --autoplay wins, 3 by default",
+     [](auto& line, auto& value) { line.Levels = Number(value, 1); }},
     {"--frames", "N", "quit after N frames", [](auto& line, auto& value) { line.Frames = Number(value, 1); }},
     {"--data-dir", "DIR", "keep the player's data there instead of in $XDG_DATA_HOME/talvoren",
      [](auto& line, auto& value) { line.DataFolder = value; }},
@@ -77,6 +81,7 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& arguments) {
             throw UsageError(option->Form() + ": " + error.what());
         }
     }
+    if (line.Levels && !line.Autoplay) throw UsageError("--levels N needs --autoplay");
     return line;
 }
 

@@ -19,7 +19,9 @@ struct CommandLine {
 
     bool Help = false;
     bool Headless = false;
+    bool Autoplay = false;
     bool Reset = false;
+    std::optional<int> Levels;
     std::optional<int> Frames;
     std::optional<std::string> DataFolder;
     std::optional<std::uint64_t> Seed;

@@ -21,6 +21,20 @@ std::string PlayerFolder::Default() {
     throw UsageError("there is no home folder to keep the player's data in; name one with --data-dir");
 }
 
+std::string PlayerFolder::CreateFresh() {
+    std::string path = std::filesystem::temp_directory_path() / "talvoren-XXXXXX";
+    if (!mkdtemp(path.data())) throw std::runtime_error("cannot create a temporary data folder");
+    return path;
+}
+
+std::vector<std::string> PlayerFolder::Contents(const std::string& folder) {
+    std::vector<std::string> names;
+    for (const char* name : OwnFiles) {
+        if (std::filesystem::exists(std::filesystem::path(folder) / name)) names.emplace_back(name);
+    }
+    return names;
+}
+
 void PlayerFolder::Reset(const std::string& folder) {
     for (const char* name : OwnFiles) std::filesystem::remove_all(std::filesystem::path(folder) / name);
 }

@@ -1,12 +1,17 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 // The folder that holds the player's data.
 namespace PlayerFolder {
 
 // $XDG_DATA_HOME/talvoren, else ~/.local/share/talvoren. Throws UsageError when there is no home either.
 std::string Default();
+// A new, empty folder among the system's temporary files. Throws std::runtime_error when none can be made.
+std::string CreateFresh();
+// The names of the game's own files and folders that are there.
+std::vector<std::string> Contents(const std::string& folder);
 // Removes what the game wrote there and nothing else, since the folder may be anybody's.
 // Throws std::runtime_error when a file stays.
 void Reset(const std::string& folder);

@@ -4,6 +4,7 @@
 
 #include "app/CommandLine.h"
 #include "app/PlayerFolder.h"
+#include "app/autoplay/AutoplaySession.h"
 #include "platform/audio.h"
 #include "platform/engine.h"
 #include "platform/log.h"
@@ -17,27 +18,37 @@ namespace {
 
 constexpr const char* Title = "Talvoren: Sticker Quorle";
 constexpr double HeadlessDelta = 1.0 / 60.0;
-constexpr int FramesWithoutDisplay = 600;
+constexpr int DefaultLevels = 3;
 constexpr int UsageExitCode = 2;
 
 void FallBackWithoutDisplay(CommandLine& line) {
     if (line.Headless || Runner::HasDisplay()) return;
     line.Headless = true;
-    line.Frames = line.Frames.value_or(FramesWithoutDisplay);
-    std::printf("There is no display: running headless for %d frames.\n", *line.Frames);
+    if (!line.Autoplay && !line.Frames) {
+        line.Autoplay = true;
+        // Nobody asked for this run, so it must not play on the player's own progress.
+        if (!line.DataFolder) line.DataFolder = PlayerFolder::CreateFresh();
+    }
+    std::printf("There is no display: %s headless.\n", line.Autoplay ? "the game plays by itself," : "running");
+    std::fflush(stdout);
+}
+
+std::string DataFolderFor(const CommandLine& line) {
+    std::string folder = std::filesystem::absolute(line.DataFolder ? *line.DataFolder : PlayerFolder::Default());
+    while (folder.size() > 1 && folder.ends_with('/')) folder.pop_back();
+    return folder;
 }
 
 EngineOptions OptionsFor(const CommandLine& line) {
     EngineOptions options;
-    options.dataFolder = std::filesystem::absolute(line.DataFolder ? *line.DataFolder : PlayerFolder::Default());
-    while (options.dataFolder.size() > 1 && options.dataFolder.ends_with('/')) options.dataFolder.pop_back();
+    options.dataFolder = DataFolderFor(line);
     if (line.ScreenSize) std::tie(options.screenWidth, options.screenHeight) = *line.ScreenSize;
     options.isHeadless = line.Headless;
     if (line.Headless) options.fixedDelta = HeadlessDelta;
     return options;
 }
 
-void Play(const CommandLine& line) {
+void Play(const CommandLine& line, AutoplayReport& report) {
     Engine engine(OptionsFor(line));
     for (const auto& [key, value] : line.Settings) {
         if (!Settings::Set(key, value)) throw UsageError(Format("--set {0}={1} was refused", key, value));
@@ -48,6 +59,7 @@ void Play(const CommandLine& line) {
     if (line.Seed) Random::Seed(*line.Seed);
     AudioDevice::Open(line.Headless ? AudioOutput::Dummy : AudioOutput::Speakers);
 
+    if (line.Autoplay) AutoplaySession::Begin(line.Levels.value_or(DefaultLevels), report);
     StartGame();
     if (line.Headless) {
         if (Settings::GetBool("headless.draw")) Display::DrawEveryFrame();
@@ -55,6 +67,14 @@ void Play(const CommandLine& line) {
     } else {
         Runner::RunWindow(engine, Title, line.Frames);
     }
+}
+
+int PrintReport(const AutoplayReport& report, const std::string& dataFolder) {
+    std::fputs(report.Summary(dataFolder).c_str(), stdout);
+    if (report.Failure.empty()) return EXIT_SUCCESS;
+    std::fflush(stdout);
+    std::fprintf(stderr, "talvoren: %s\n", report.Failure.c_str());
+    return EXIT_FAILURE;
 }
 
 }  // namespace
@@ -67,8 +87,9 @@ int main(int argc, char** argv) {
             return EXIT_SUCCESS;
         }
         FallBackWithoutDisplay(line);
-        Play(line);
-        return EXIT_SUCCESS;
+        AutoplayReport report;
+        Play(line, report);
+        return line.Autoplay ? PrintReport(report, DataFolderFor(line)) : EXIT_SUCCESS;
     } catch (const UsageError& error) {
         std::fprintf(stderr, "talvoren: %s\nTry --help for the options.\n", error.what());
         return UsageExitCode;

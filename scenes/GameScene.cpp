@@ -6,6 +6,7 @@
 #include "play/room/Room.h"
 #include "play/screen/TakeScreenshot.h"
 #include "play/tutorial/Tutorial.h"
+#include "scenes/devtools/AutoBotBuilder.h"
 #include "scenes/home/HomeScreenBuilder.h"
 #include "scenes/kit/Style.h"
 #include "scenes/play/GameScreenBuilder.h"
@@ -33,6 +34,7 @@ Camera& BuildCamera() {
 void BuildGameScene() {
     const CanvasHome& home = BuildHomeScreen(BuildLevelObjects());
     SceneObject::Create("Bootstrapper").AddComponent<Bootstrapper>().buttonDailyLogin = home.buttonDailyLogin;
+    BuildAutoBotManager();
 }
 
 Camera& BuildLevelObjects() {

@@ -60,6 +60,8 @@ public:
     bool Carries(const Sticker* sticker) const;
     bool IsLedBy(const Sticker* sticker) const;
     Direction DragDirection() const { return dragDirection; }
+    // Its drop was accepted, and no gesture may take it off its way to the target.
+    bool IsFlying() const { return !mainImage->RaycastTarget(); }
     RectTransform& StickerTransform() const { return *stickerTransform; }
     // Holds the pictures; it is what scales and flies.
     RectTransform& StickerHolder() const { return *stickerHolder; }

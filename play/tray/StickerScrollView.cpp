@@ -117,6 +117,8 @@ void StickerScrollView::Hide() {
     SetAnchorPosY(GetRectTransform(), HiddenPosY);
 }
 
+bool StickerScrollView::IsHidden() const { return GetRectTransform().AnchoredPosition().y <= HiddenPosY; }
+
 void StickerScrollView::ShowCanvas(bool isShow) {
     canvasGroupItems->SetAlpha(isShow ? 1.0f : 0.0f);
     canvasGroupItems->SetBlocksRaycasts(isShow);

@@ -48,6 +48,7 @@ public:
 
     // Puts the list below the screen at once.
     void Hide();
+    bool IsHidden() const;
     // Shows or hides the options; the list stays where it is.
     void ShowCanvas(bool isShow);
     // Brings the list up from below the screen.

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+
+// What an automatic run came to.
+struct AutoplayReport {
+    int LevelsAsked = 0;
+    int LevelsWon = 0;
+    int StickersPlaced = 0;
+    int Coins = 0;
+    int Tickets = 0;
+    int Hints = 0;
+    std::string Failure;  // why the run ended early; empty when it did not
+
+    // Holds no times, so that two runs with one seed give the same text.
+    std::string Summary(const std::string& dataFolder) const;
+};

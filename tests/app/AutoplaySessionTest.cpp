@@ -1,0 +1,79 @@
+#include "app/autoplay/AutoplaySession.h"
+
+#include <gmock/gmock.h>
+
+#include "home/popups/PopupPremium.h"
+#include "platform/ads.h"
+#include "platform/reachability.h"
+#include "play/content/RoomData.h"
+#include "shell/content/Assets.h"
+#include "tests/support/GameWorld.h"
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+namespace {
+
+class AutoplaySessionTest : public testing::Test {
+protected:
+    void Play(int levels, const GameWorld::Preparation& prepare = {}) {
+        AutoplaySession::Begin(levels, report);
+        world.Launch(prepare);
+        ASSERT_TRUE(world.StepUntil(Application::IsQuitRequested, 60'000));
+    }
+
+    AutoplayReport report;
+    GameWorld world;
+};
+
+GameWorld::Preparation AtLevelIndex(int levelIndex) {
+    return [levelIndex](GamePref& player) {
+        player.LevelIndex = levelIndex;
+        player.IsDragTut = player.IsHintTut = player.IsFreeTicket = false;
+    };
+}
+
+}  // namespace
+
+TEST_F(AutoplaySessionTest, TakesANewPlayerThroughTwoLevelsWithTheirPremiumStages) {
+    Play(2);
+    EXPECT_THAT(GamePref::Ins().PremiumUnlocked, ElementsAre(0, 1));
+    int stickers = 0;
+    for (int level : {0, 1}) {
+        const RoomDataPtr room = world.Await(Assets::Ins()->GetRoomData(level));
+        for (const auto& stage : room->Stages) {
+            for (const auto& group : stage.Groups) stickers += static_cast<int>(group.Stickers.size());
+        }
+    }
+    world.Quit();
+
+    EXPECT_EQ(report.Failure, "");
+    EXPECT_EQ(report.LevelsWon, 2);
+    EXPECT_EQ(report.StickersPlaced, stickers);
+    EXPECT_EQ(report.Coins, 2 * 20 + 9 * 2);  // two wins and the nine rooms downloaded between them
+    EXPECT_EQ(world.Logs().Count("Failed."), 0);
+}
+
+TEST_F(AutoplaySessionTest, SkipsTheOffersThatNeitherATicketNorAnAdvertCanPayFor) {
+    TestAdverts::Script().LoadsSucceed = false;
+    Play(1, AtLevelIndex(7));
+    EXPECT_EQ(report.Failure, "");
+    EXPECT_THAT(GamePref::Ins().PremiumUnlocked, IsEmpty());
+    EXPECT_EQ(world.Logs().Count("pressing ButtonSkip on PopupDropBox"), 1);
+}
+
+TEST_F(AutoplaySessionTest, GoingRoundBetweenPopupsCountsAsAStall) {
+    Reachability::SetReachable(false);
+    Play(1, AtLevelIndex(1));
+    EXPECT_THAT(report.Failure, HasSubstr("autoplay stalled on "));
+    EXPECT_EQ(report.LevelsWon, 0);
+}
+
+TEST(OrdinaryPlay, LeavesThePremiumOfferToThePlayer) {
+    GameWorld world;
+    world.LaunchToLevel(0);
+    world.PlayToWin();
+    world.StepSeconds(5);
+    EXPECT_TRUE(UIManager::Ins()->IsOpen<PopupPremium>());
+}
