@@ -53,7 +53,7 @@ Raster RasterCache::Get(const Texture& texture, float scale, TextureLook look) {
     if (!level && sharpenInBackground) level = StandIn(texture, key);
     if (!level) level = &Add(texture, key, Prepare(texture, key.Exponent, key.Look));
     level->LastFrame = frame;
-    return {level->Handle.get(), level->IsOpaque, isTarget, &level->Parts};
+    return {level->Handle.get(), level->IsOpaque, isTarget, &level->Parts, level->Fill};
 }
 
 void RasterCache::EndFrame() {
@@ -98,9 +98,11 @@ RasterCache::Level& RasterCache::Add(const Texture& texture, Variant key, Pictur
         picture = Picture(1, 1);
     }
     std::vector<Level>& levels = entries[&texture].Levels;
-    // Filling is several times faster than sampling a texture that would change nothing.
-    if (std::ranges::all_of(picture.Pixels(), [](Pixel pixel) { return pixel == Pixel{255, 255, 255, 255}; })) {
-        return levels.emplace_back(Level{key, nullptr, true, {}, frame});
+    // Filling is several times faster than sampling a texture of one colour.
+    const Pixel first = picture.Pixels().front();
+    if (first.a == SDL_ALPHA_OPAQUE && std::ranges::all_of(picture.Pixels(), [&](Pixel p) { return p == first; })) {
+        return levels.emplace_back(
+            Level{key, nullptr, true, {}, frame, Color::Hex(first.r << 16 | first.g << 8 | first.b)});
     }
     const bool isTarget = texture.GetKind() == Texture::Kind::RenderTarget;
     auto handle = Sdl::CreateTexture(renderer, isTarget ? SDL_TEXTUREACCESS_TARGET : SDL_TEXTUREACCESS_STATIC,

@@ -11,10 +11,11 @@ enum class TextureLook { Colored, Gray, Silhouette };
 
 // A texture as the renderer holds it.
 struct Raster {
-    SDL_Texture* Handle = nullptr;  // null for plain white
+    SDL_Texture* Handle = nullptr;  // null for a plain colour
     bool IsOpaque = false;
     bool IsPremultiplied = false;
     const VisibleParts* Parts = nullptr;  // good until the next raster is asked for
+    Color Fill;                           // the plain colour; white beside a handle
 };
 
 // Keeps each texture rasterised near the size it is drawn at. Sizes go in powers of two, so that a zoom or a scale
@@ -42,6 +43,7 @@ private:
         bool IsOpaque;
         VisibleParts Parts;
         int LastFrame;
+        Color Fill;
     };
     struct Entry {
         std::weak_ptr<const Texture> Source;

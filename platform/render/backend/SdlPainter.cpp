@@ -133,7 +133,7 @@ void SdlPainter::Submit(const Raster& raster, std::span<const Vertex> vertices, 
     bool opaque = raster.IsOpaque;
     for (std::size_t i = 0; i < vertices.size(); ++i) {
         const float rise = Mathf::InverseLerp(height.Min, height.Max, vertices[i].Position.y);
-        Color color = vertices[i].Tint * Mathf::Lerp(bottom, top, rise);
+        Color color = raster.Fill * vertices[i].Tint * Mathf::Lerp(bottom, top, rise);
         color.a *= opacity;
         if (gray) color = Grayed(color);
         placed[i].color = ToBytes(premultiplied ? Premultiplied(color) : color);
