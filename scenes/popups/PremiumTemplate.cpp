@@ -15,7 +15,7 @@ constexpr Vector2 DisplayPosition{0, 90};
 constexpr float CardTilt = 7;  // degrees between neighbours
 constexpr float FanDrop = 22;  // of a card one place from the middle
 
-// A white silhouette on a coloured card. `place` counts from the middle of its row.
+// A white silhouette under a question mark, on a coloured card. `place` counts from the middle of its row.
 Image& AddCard(RectTransform& pack, float place, float rowY, float width) {
     const Vector2 position{place * width * 1.02f, rowY - FanDrop * place * place};
     Image& card = Kit::AddImage(pack, Arts::Card, Kit::At(position, {width, width * 1.2f}));
@@ -23,6 +23,7 @@ Image& AddCard(RectTransform& pack, float place, float rowY, float width) {
     Image& face = Kit::AddImage(card, Arts::Rounded, Kit::Stretch(18, 26, 18, 18), Style::Purple);
     Image& slot = Kit::AddColor(face, "Sticker", Style::White, Kit::Stretch(18));
     slot.SetPreserveAspect(true);
+    Kit::AddOutlinedText(face, "?", Kit::Stretch(), width * 0.36f, Style::Gold);
     Kit::AddImage(card, Arts::Crown, Kit::At({0, 0}, width * 0.32f, Anchor::Top));
     return slot;
 }
@@ -37,8 +38,8 @@ StickersPack& AddPack(RectTransform& display, int count) {
         const int row = i / perRow;
         const int rowLength = std::min(perRow, count - row * perRow);
         const float place = static_cast<float>(i % perRow) - static_cast<float>(rowLength - 1) / 2;
-        const float rowY = isOneRow ? 0.0f : (row == 0 ? 130.0f : -125.0f);
-        pack.images.push_back(&AddCard(rect, place, rowY, isOneRow ? 250.0f : 190.0f));
+        const float rowY = isOneRow ? 0.0f : (row == 0 ? 110.0f : -115.0f);
+        pack.images.push_back(&AddCard(rect, place, rowY, isOneRow ? 250.0f : 172.0f));
     }
     return pack;
 }
@@ -56,11 +57,16 @@ void AddStickerDisplay(const PopupFrame& frame, PopupPremium& popup) {
 
 void AddTexts(const PopupFrame& frame, PopupPremium& popup) {
     const Placement heading = Kit::Row(-160, 80, Anchor::Top, 70);
+    const auto addDescription = [](Component& parent, const std::string& text) -> Label& {
+        return Kit::AddText(parent, text, Kit::At({0, -220}, {700, 110}), Style::FontSize::Small, Style::SoftInk);
+    };
     popup.titleDesObj = &Kit::AddText(frame.Box, "A gift for your first room!", heading).Object();
-    popup.titleDesObj1 = &Kit::AddText(frame.Box, "Add the finishing touches!", heading).Object();
-    popup.desObj = &Kit::AddText(frame.Box, "Every room hides a few special stickers. These are on us!",
-                                 Kit::At({0, -220}, {700, 110}), Style::FontSize::Small, Style::SoftInk)
-                        .Object();
+    popup.desObj = &addDescription(frame.Box, "Every room hides a few special stickers. These are on us!").Object();
+
+    RectTransform& usual = Kit::AddRect(frame.Box, "UsualTexts");
+    Kit::AddText(usual, "Add the finishing touches!", heading);
+    addDescription(usual, "These special stickers were made for this room.");
+    popup.titleDesObj1 = &usual.Object();
 }
 
 void AddButtons(const PopupFrame& frame, PopupPremium& popup) {
