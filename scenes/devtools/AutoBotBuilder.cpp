@@ -104,6 +104,8 @@ void CreateMainPanel(AutoBotOverlay& overlay) {
     Image& panel = AddBox(overlay, "BotPanel", PanelColor, AtRightEdge(-150, {420, 360}));
     auto& layout = panel.Object().AddComponent<VerticalLayoutGroup>();
     layout.SetPadding(Padding::All(15));
+    // The rows are taller than the room inside the padding; centred, they still end on the panel.
+    layout.SetChildAlignment(Alignment::MiddleCenter);
     layout.SetSpacing(Spacing);
     layout.SetControlChildSize(true, false);
     layout.SetForceExpand(true, false);
