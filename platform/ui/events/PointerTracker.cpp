@@ -55,11 +55,12 @@ void PointerTracker::Press(int pointerId, Vector2 position) {
     const RaycastResult hit = FrontHit(position);
     if (!hit.Object) return;
 
+    const PointerEventData press{.Position = position,
+                                 .PressPosition = position,
+                                 .PressCamera = hit.RootCanvas->WorldCamera(),
+                                 .PointerId = pointerId};
     const Gesture& gesture = gestures[pointerId] = {
-        .Data = {.Position = position,
-                 .PressPosition = position,
-                 .PressCamera = hit.RootCanvas->WorldCamera(),
-                 .PointerId = pointerId},
+        .Data = press,
         .UpHandler = HandlerOf(hit, PointerEventKind::Up),
         .ClickHandler = HandlerOf(hit, PointerEventKind::Click),
         .DragHandler = HandlerOf(hit, PointerEventKind::Drag),
