@@ -55,10 +55,6 @@ CanvasGroup& AddTopRow(CanvasGame& screen, Component& parent) {
     Button& home = AddHomeButton(row);
     home.OnClick().Bind({&screen, &CanvasGame::OnClickHome});
     screen.firstLevelDisableObjects = {&home.Object()};
-    const Placement corner = Kit::At({-CornerButtonX, Style::TopBarY}, Style::IconButtonSize, Anchor::TopRight);
-    Kit::AddIconButton(row, "ButtonSettings", Arts::Settings, corner)
-        .OnClick()
-        .Bind({&screen, &CanvasGame::OnClickSettings});
     return row;
 }
 

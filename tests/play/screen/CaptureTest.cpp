@@ -85,7 +85,7 @@ TEST(Capture, ControlsThatTheWinTookAwayDoNotComeBackAtTheEnd) {
     CanvasGame::Ins()->Hide();
     world.StepSeconds(1);
     LevelManager::Ins()->CompleteLevel();
-    EXPECT_FALSE(world.StepUntil([] { return IsOnScreen("ButtonSettings") || IsOnScreen("StickerMenu"); }, 60));
+    EXPECT_FALSE(world.StepUntil([] { return IsOnScreen("Progress") || IsOnScreen("StickerMenu"); }, 60));
 }
 
 TEST(Capture, AFrameThatCrossesTheScreensEdgeIsShiftedAndCutToFit) {
