@@ -55,17 +55,14 @@ void PointerTracker::Press(int pointerId, Vector2 position) {
     const RaycastResult hit = FrontHit(position);
     if (!hit.Object) return;
 
-    const PointerEventData press{.Position = position,
-                                 .PressPosition = position,
-                                 .PressCamera = hit.RootCanvas->WorldCamera(),
-                                 .PointerId = pointerId};
-    const Gesture& gesture = gestures[pointerId] = {
-        .Data = press,
-        .UpHandler = HandlerOf(hit, PointerEventKind::Up),
-        .ClickHandler = HandlerOf(hit, PointerEventKind::Click),
-        .DragHandler = HandlerOf(hit, PointerEventKind::Drag),
-        .DragThreshold = EventSystem::DragThreshold * hit.RootCanvas->ScaleFactor(),
-    };
+    Gesture& gesture = gestures[pointerId] = Gesture();
+    gesture.Data.Position = gesture.Data.PressPosition = position;
+    gesture.Data.PressCamera = hit.RootCanvas->WorldCamera();
+    gesture.Data.PointerId = pointerId;
+    gesture.UpHandler = HandlerOf(hit, PointerEventKind::Up);
+    gesture.ClickHandler = HandlerOf(hit, PointerEventKind::Click);
+    gesture.DragHandler = HandlerOf(hit, PointerEventKind::Drag);
+    gesture.DragThreshold = EventSystem::DragThreshold * hit.RootCanvas->ScaleFactor();
     Deliver(HandlerOf(hit, PointerEventKind::Down), PointerEventKind::Down, gesture.Data);
     Deliver(gesture.DragHandler, PointerEventKind::PotentialDrag, gesture.Data);
 }
