@@ -74,7 +74,7 @@ TEST_F(RoomStages, TheDropBoxIsOfferedHalfWayFromItsLevelOn) {
 
 TEST_F(RoomStages, WithOneBaseStageTheWinWaitsForTheDropBox) {
     GamePref::Ins().LevelIndex = 7;
-    world.Load(MakeRoom({1, 1}));
+    world.Load(MakeRoom({1, 2}));
 
     Place({0});
     EXPECT_FALSE(LevelManager::Ins()->IsWin());

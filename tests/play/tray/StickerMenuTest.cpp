@@ -172,12 +172,12 @@ TEST(StickerMenu, AHintPausesWhileTheStickerIsOutAndEndsWhenItIsPlaced) {
 
 TEST(StickerMenu, NothingOfAnAbandonedLevelCarriesIntoTheNext) {
     TrayWorld world;
-    world.Load(MakeRoom({2, 1}));
+    world.Load(MakeRoom({2, 2}));
     StickerMenu::Ins()->Hint(&world.GetSticker(0));
     world.Drop(1, world.PositionOf(1));
     ASSERT_TRUE(world.GetSticker(1).IsAppeared());
 
-    world.Load(MakeRoom({2, 1}));
+    world.Load(MakeRoom({2, 2}));
     world.StepSeconds(2);
     EXPECT_FALSE(world.GetSticker(1).IsStuck());
     for (const int id : {0, 1}) {
