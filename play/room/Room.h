@@ -99,6 +99,7 @@ private:
     void BuildDecor(const RoomData& data);
 
     void AttachRoomState();
+    bool IsRoomStateForeign() const;
     void RestoreRoomState();
     void RestoreStage(const StickerStage& stage);
     bool IsRoomStateSpent() const;

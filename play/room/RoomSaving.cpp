@@ -1,5 +1,7 @@
 // How a room attaches, restores and drops its saved progress.
 
+#include <algorithm>
+
 #include "platform/log.h"
 #include "platform/text.h"
 #include "play/level/LevelManager.h"
@@ -29,7 +31,25 @@ void Room::AttachRoomState() {
     if (roomStateKey) roomState = saved.GetValueOrDefault(*roomStateKey);
     if (!roomState) roomState = std::make_shared<RoomState>();
     if (roomStateKey) saved[*roomStateKey] = roomState;
+    if (IsRoomStateForeign()) roomState->Reset();
     if (roomState->TotalStickerCount <= 0) roomState->TotalStickerCount = BaseStickerCount();
+}
+
+// A level past the catalogue shares its key with an earlier level that plays another room.
+bool Room::IsRoomStateForeign() const {
+    const RoomState& state = *roomState;
+    const LevelManager& level = *LevelManager::Ins();
+    if (state.IsPremium && !level.IsReplay() && !level.IsUpgrade()) return true;
+
+    const int total = state.IsPremium ? PremiumStickerCount() : BaseStickerCount();
+    if (state.TotalStickerCount > 0 && state.TotalStickerCount != total) return true;
+
+    // The room's own progress never lists a whole stage: the last sticker moves it on to the next.
+    if (state.CurrentStageIndex < 0 || state.CurrentStageIndex >= StageCount()) return false;
+    const StickerStage& stage = stages[state.CurrentStageIndex];
+    return std::ranges::all_of(stage.GetStickers(), [&](const Sticker* sticker) {
+        return std::ranges::count(state.CompletedStageStickerIds, stage.PositionOf(sticker)) > 0;
+    });
 }
 
 void Room::CheckUpgrade() {

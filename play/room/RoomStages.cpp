@@ -13,6 +13,7 @@
 #include "play/screen/CanvasGame.h"
 #include "play/screen/Progress.h"
 #include "play/sticker/Sticker.h"
+#include "play/sticker/StickerHighlighter.h"
 #include "play/tray/StickerMenu.h"
 #include "shell/GameConf.h"
 #include "shell/GamePref.h"
@@ -119,6 +120,8 @@ void Room::EnterPremiumMode() {
 }
 
 void Room::OnComplete() {
+    // A hint asked during the last fold lies on a premium sticker, and would be in the photo if that is skipped.
+    StickerHighlighter::Ins()->StopHighlight();
     starFx->Object().SetActive(true);
     Tweens::LocalMove(*baseTransform, completePos, CompletionMoveDuration);
     MoveBoard(CompletionBoardPosition, RestingZoom(), CompletionMoveDuration);

@@ -56,6 +56,9 @@ void CanvasGame::Show(bool isShow) {
 void CanvasGame::Init() {
     const GamePref& pref = GamePref::Ins();
     ShowControls(false);
+    // A level that was left just as it ended has its capture controls in, or on their way.
+    StopAllRoutines();
+    showCapture->Init();
     if (!levelFormat) levelFormat = levelText->Text();
     levelText->SetText(Format(*levelFormat, pref.SelectedIndex + 1));
     buttonHint->Init();

@@ -71,7 +71,7 @@ void StickerOption::OnEndDrag(const PointerEventData& event) {
 
 void StickerOption::DecideGesture(const PointerEventData& event) {
     const Vector2 travel = event.Position - dragStartPos;
-    if (IsFlying() || travel.Magnitude() <= dragThreshold) return;
+    if (IsFlying() || CanvasGame::Ins()->IsBackingHome() || travel.Magnitude() <= dragThreshold) return;
     const bool isSideways = std::abs(travel.x) > std::abs(travel.y) * dragDirectionRatio;
     dragDirection = isSideways ? Direction::Horizontal : Direction::Vertical;
     if (!isSideways) Lift(event);

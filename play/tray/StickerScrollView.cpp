@@ -169,7 +169,8 @@ void StickerScrollView::CheckRoomState(const std::vector<Sticker*>& completed) {
 }
 
 bool StickerScrollView::Hint(const Sticker* sticker) {
-    const auto carrier = std::ranges::find_if(options, [&](const auto& option) { return option->Carries(sticker); });
+    const auto canDeliver = [&](const auto& option) { return option->Carries(sticker) && !option->IsFlying(); };
+    const auto carrier = std::ranges::find_if(options, canDeliver);
     if (carrier == options.end()) return false;
     ScrollTo((*carrier)->GetRectTransform());
     (*carrier)->Hint();

@@ -84,6 +84,14 @@ TEST_F(RoomHints, PassOverStickersThatAreStillFoldingUntilNoneIsLeft) {
     EXPECT_EQ(TheRoom().HintCount(), 0);
 }
 
+TEST_F(RoomHints, OneOnAPremiumStickerThatIsThenSkippedStaysOutOfThePhoto) {
+    world.Load(MakeRoom({1, 2}));
+    world.GetSticker(0).HideShadow(true, &world.GetSticker(0));
+    ASSERT_EQ(TheRoom().Hint(), &world.GetSticker(1));
+    LevelManager::Ins()->CompleteLevel();
+    EXPECT_FALSE(StickerHighlighter::Ins()->Object().ActiveSelf());
+}
+
 TEST_F(RoomHints, TheStickerAfterTheHintTutorialZoomsTheBoardBack) {
     for (bool isTutorialPending : {true, false}) {
         GamePref::Ins().RoomStateDict.Clear();

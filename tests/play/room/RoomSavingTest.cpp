@@ -56,8 +56,10 @@ TEST_F(RoomSaving, ProgressWithNoWayBackIsDroppedAtQuitAndStartsOverWithAWorking
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const RoomState state{.IsPremium = c.isPremium, .CurrentStageIndex = c.stage, .TotalStickerCount = 2};
+        const RoomState state{
+            .IsPremium = c.isPremium, .CurrentStageIndex = c.stage, .TotalStickerCount = c.isPremium ? 2 : 5};
         Save(state);
+        LevelManager::Ins()->SetIsReplay(true);
         world.Load(room);
         EXPECT_EQ(TheRoom().CurrentStageIndex(), c.isKept ? c.stage : 0);
         if (!c.isKept) {
@@ -90,6 +92,26 @@ TEST_F(RoomSaving, ASavedStageOutsideTheRoomIsLoggedAndTheRoomStartsOver) {
 
         EXPECT_EQ(TakeErrorCount(), 1);
         EXPECT_EQ(Board(), "oo ... ..");
+    }
+}
+
+TEST_F(RoomSaving, ProgressThatAnotherRoomLeftUnderTheSameKeyIsNotTakenOver) {
+    struct Case {
+        const char* name;
+        RoomState saved;
+    };
+    const Case cases[] = {
+        {"a premium stage, which would end the level without its win", {true, 2, 1, 2, {1}, {1}}},
+        {"another number of stickers", {false, 1, 4, 9, {0}, {0}}},
+        {"a longer stage, which would leave nothing to place", {false, 0, 2, 5, {1, 0}, {1, 0}}},
+    };
+    for (const Case& c : cases) {
+        Save(c.saved);
+        world.Load(room);
+
+        EXPECT_EQ(Board(), "oo ... ..") << c.name;
+        world.Place(0);
+        EXPECT_EQ(ProgressText(), "20%") << c.name;
     }
 }
 

@@ -88,6 +88,19 @@ TEST(Capture, ControlsThatTheWinTookAwayDoNotComeBackAtTheEnd) {
     EXPECT_FALSE(world.StepUntil([] { return IsOnScreen("Progress") || IsOnScreen("StickerMenu"); }, 60));
 }
 
+TEST(Capture, ControlsOfALevelLeftAtItsVeryEndDoNotFollowIntoTheNext) {
+    // The next level opens before they have come in, or after.
+    for (const double secondsBetween : {0.0, 2.0}) {
+        GameWorld world;
+        world.LaunchToLevel(1);
+        LevelManager::Ins()->CompleteLevel();
+        world.StepSeconds(secondsBetween);
+        world.OpenLevel(1);
+        world.StepSeconds(2);
+        EXPECT_FALSE(IsOnScreen("ButtonCapture")) << secondsBetween;
+    }
+}
+
 TEST(Capture, AFrameThatCrossesTheScreensEdgeIsShiftedAndCutToFit) {
     GameWorld world;
     world.LaunchToLevel();

@@ -245,6 +245,16 @@ TEST(DragToPlace, AStickerInFlightCannotBeLiftedAgain) {
     EXPECT_EQ(world.List().progressText->Text(), "1 / 3");
 }
 
+TEST(DragToPlace, AStickerPressedAsThePlayerLeavesStaysInTheTray) {
+    TrayWorld world;
+    world.Load(MakeRoom({2, 1}));
+    PointerDriver& pointer = world.Player.Pointer();
+    pointer.Press(PointerDriver::ScreenPoint(world.Option(0).Object()));
+    CanvasGame::Ins()->OnClickHome();
+    pointer.Glide(pointer.Position() + Vector2{0, 300});
+    EXPECT_EQ(world.Option(0).DragDirection(), StickerOption::Direction::None);
+}
+
 TEST(DragToPlace, AStickerHeldAtAnEdgePansTheBoardUntilItIsDropped) {
     struct Case {
         Vector2 finger;

@@ -170,6 +170,19 @@ TEST(StickerMenu, AHintPausesWhileTheStickerIsOutAndEndsWhenItIsPlaced) {
     EXPECT_FALSE(GamePref::Ins().IsHintTut);
 }
 
+TEST(StickerMenu, AHintPassesOverATwinsOptionThatIsAlreadyInFlight) {
+    RoomData room = MakeRoom({2, 1});
+    StickerOf(room, 0).SameStickerIndexes = {1};
+    StickerOf(room, 1).SameStickerIndexes = {0};
+    TrayWorld world;
+    world.Load(room);
+    world.Drop(0, world.PositionOf(0));
+    StickerMenu::Ins()->Hint(&world.GetSticker(1));
+    world.StepSeconds(1);
+    EXPECT_TRUE(IsArrowShown());
+    EXPECT_EQ(StickerMenu::Ins()->ArrowTransform().Parent(), &world.Option(1).GetTransform());
+}
+
 TEST(StickerMenu, NothingOfAnAbandonedLevelCarriesIntoTheNext) {
     TrayWorld world;
     world.Load(MakeRoom({2, 2}));
