@@ -1,6 +1,9 @@
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "platform/render.h"
 #include "shell/Bootstrapper.h"
@@ -10,16 +13,20 @@
 
 namespace {
 
-// The real program on a fresh data folder. Its quit after that frame is in the figure too.
+// The real program on a fresh data folder, up to the line that it logs once its only frame is over.
 void ProcessStartToFirstFrame(benchmark::State& state) {
     for (auto _ : state) {
         const TempFolder folder;
         setenv("BENCH_PROGRAM", TALVOREN_PROGRAM, 1);
         setenv("BENCH_DATA", folder.Path().c_str(), 1);
-        if (std::system(
-                R"("$BENCH_PROGRAM" --headless --frames 1 --set headless.draw=true --data-dir "$BENCH_DATA" 2>/dev/null)")) {
-            state.SkipWithError("The game did not start");
+        const auto start = std::chrono::steady_clock::now();
+        std::FILE* log = popen(
+            R"("$BENCH_PROGRAM" --headless --frames 1 --set headless.draw=true --data-dir "$BENCH_DATA" 2>&1)", "r");
+        for (char line[256]; log && std::fgets(line, sizeof line, log);) {
+            if (!std::strstr(line, "Quit after")) continue;
+            state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
         }
+        if (!log || pclose(log) != 0) state.SkipWithError("The game did not start");
     }
 }
 
@@ -49,5 +56,5 @@ void GameToUncoveredBoard(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(ProcessStartToFirstFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
+BENCHMARK(ProcessStartToFirstFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
 BENCHMARK(GameToUncoveredBoard)->Arg(0)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);

@@ -38,6 +38,7 @@ TexturePtr Texture::FromSvg(std::string svg) {
     const auto size = Svg::ReadSize(svg);
     if (!size) return nullptr;
     std::shared_ptr<Texture> texture(new Texture(Kind::Vector, *size));
+    texture->gainsDetailWhenEnlarged = !Svg::IsSoft(svg);
     texture->svg = std::move(svg);
     return texture;
 }

@@ -28,6 +28,8 @@ public:
     Vector2 Size() const { return size; }
     float Width() const { return size.x; }
     float Height() const { return size.y; }
+    // Whether a raster above the reference size is worth making.
+    bool GainsDetailWhenEnlarged() const { return gainsDetailWhenEnlarged; }
     // The pixels at `scale` times the reference size (a bitmap is only ever halved). Needs no renderer, but is slow:
     // keep the result. Empty for a render target.
     Picture Rasterize(float scale = 1) const;
@@ -39,4 +41,5 @@ private:
     Vector2 size;
     std::string svg;
     Picture bitmap;
+    bool gainsDetailWhenEnlarged = false;
 };

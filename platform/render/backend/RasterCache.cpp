@@ -18,9 +18,8 @@ constexpr std::size_t MaxJobs = 4;
 int ExponentFor(const Texture& texture, float scale) {
     if (texture.GetKind() == Texture::Kind::RenderTarget) return 0;
     const int wanted = std::ilogb(scale / MaxMagnification) + 1;
-    const int largest = texture.GetKind() == Texture::Kind::Bitmap
-                            ? 0
-                            : std::ilogb(MaxRasterSide / std::max(texture.Width(), texture.Height()));
+    const int largest =
+        texture.GainsDetailWhenEnlarged() ? std::ilogb(MaxRasterSide / std::max(texture.Width(), texture.Height())) : 0;
     return std::min(std::max(wanted, SmallestExponent), largest);
 }
 

@@ -12,6 +12,11 @@
 namespace {
 constexpr float LargestSide = 16384;
 
+std::string_view RootTag(std::string_view svg) {
+    const auto start = svg.find("<svg");
+    return start == svg.npos ? "" : svg.substr(start, svg.find('>', start) - start);
+}
+
 std::string_view Attribute(std::string_view tag, std::string_view name) {
     for (auto at = tag.find(name); at != tag.npos; at = tag.find(name, at + 1)) {
         const auto quote = tag.find_first_not_of("= \t\r\n", at + name.size());
@@ -42,14 +47,14 @@ std::optional<Vector2> Checked(float width, float height) {
 }  // namespace
 
 std::optional<Vector2> Svg::ReadSize(std::string_view svg) {
-    const auto start = svg.find("<svg");
-    if (start == svg.npos) return std::nullopt;
-    const std::string_view tag = svg.substr(start, svg.find('>', start) - start);
+    const std::string_view tag = RootTag(svg);
     const auto width = Numbers(Attribute(tag, "width")), height = Numbers(Attribute(tag, "height"));
     if (width.size() == 1 && height.size() == 1) return Checked(width[0], height[0]);
     const auto box = Numbers(Attribute(tag, "viewBox"));
     return box.size() == 4 ? Checked(box[2], box[3]) : std::nullopt;
 }
+
+bool Svg::IsSoft(std::string_view svg) { return Attribute(RootTag(svg), "image-rendering") == "optimizeSpeed"; }
 
 Picture Svg::Rasterize(std::string_view svg, int width, int height) {
     const SdlPtr<SDL_RWops> stream(SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size())));
