@@ -15,13 +15,17 @@ constexpr int CheckTimeoutSeconds = 10;
 
 std::string CachedPath() { return Content::CacheFolder() + "/" + CatalogSource::FileName; }
 
-// `catalog` with the remote part of the catalog in `text`. Any JSON object reads as an empty catalog, so an empty
-// one is taken for a server's error page and refused.
+// `catalog` with the remote part of the catalog in `text`. One that is empty (any JSON object reads as that) or only
+// partly readable is refused: it would take away rooms that the player has already downloaded.
 std::optional<ContentCatalog> Updated(ContentCatalog catalog, const std::string& text, const std::string& name) {
+    const std::optional<Json> json = Records::Parse(text, name);
+    if (!json) return std::nullopt;
     ContentCatalog remote;
-    if (!Records::FromJson(text, remote, name)) return std::nullopt;
-    if (remote.Entries.empty()) {
-        Log::Error(name + " has no entries");
+    RecordSource source{name};
+    RecordReader(*json, source).Read(remote);
+    if (remote.Entries.empty() || remote.Bundles.empty()) source.Problems.push_back("it lists no remote content");
+    if (!source.Problems.empty()) {
+        Log::Error(name + " is not usable: " + source.Problems.front());
         return std::nullopt;
     }
     catalog.ReplaceRemotePart(remote);

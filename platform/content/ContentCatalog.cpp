@@ -18,8 +18,10 @@ const ContentBundle* ContentCatalog::FindBundle(const std::string& name) const {
 
 void ContentCatalog::ReplaceRemotePart(const ContentCatalog& update) {
     std::erase_if(Entries, [](const CatalogEntry& entry) { return !entry.IsLocal(); });
+    const ContentCatalog local{Entries};
     for (const CatalogEntry& entry : update.Entries) {
-        if (!entry.IsLocal()) Entries.push_back(entry);
+        // Under a local asset's name it would make that asset wait for a download.
+        if (!entry.IsLocal() && !local.FindEntry(entry.Guid) && !local.FindEntry(entry.Key)) Entries.push_back(entry);
     }
     Bundles = update.Bundles;
 }

@@ -12,7 +12,8 @@ namespace {
 std::string RenameAside(const std::string& path) {
     std::string aside = path + ".unreadable";
     for (int copy = 2; Files::Exists(aside); ++copy) aside = path + ".unreadable" + std::to_string(copy);
-    for (const char* suffix : {"", "-wal", "-shm"}) {
+    std::filesystem::rename(path, aside);
+    for (const char* suffix : {"-wal", "-shm"}) {
         std::error_code ignored;
         std::filesystem::rename(path + suffix, aside + suffix, ignored);
     }
@@ -24,8 +25,8 @@ std::string RenameAside(const std::string& path) {
 PreferenceStore::PreferenceStore(std::string path) : path(std::move(path)) {
     try {
         OpenOrReplace();
-    } catch (const SqliteError& error) {
-        Log::Error("Cannot open " + this->path + " (" + error.what() + "); progress will not be saved");
+    } catch (const std::runtime_error& error) {
+        Log::Error("Cannot open " + this->path + ": " + error.what());
     }
 }
 
@@ -47,11 +48,11 @@ void PreferenceStore::Delete(const std::string& key) {
 }
 
 void PreferenceStore::Save() {
-    if (!database || changedKeys.empty()) return;
+    if (changedKeys.empty()) return;
     try {
-        database->Transact([this] { WriteChanges(); });
-        changedKeys.clear();
-    } catch (const SqliteError& error) {
+        if (!database) OpenOrReplace();
+        CommitOrReplace();
+    } catch (const std::runtime_error& error) {
         Log::Error("Cannot save " + path + ": " + error.what());
     }
 }
@@ -61,9 +62,10 @@ void PreferenceStore::Open() {
     opened->Run("PRAGMA journal_mode = WAL");
     opened->Run("PRAGMA synchronous = NORMAL");
     opened->Run("CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value)");
-    for (auto& row : opened->Run("SELECT CAST(key AS TEXT), value FROM prefs")) {
-        values[std::get<std::string>(row[0])] = std::move(row[1]);
-    }
+    auto rows = opened->Run("SELECT CAST(key AS TEXT), value FROM prefs");
+    // A run that began without the file plays as a new player, who must not overwrite the real one.
+    if (!rows.empty() && !changedKeys.empty()) throw std::runtime_error("it holds progress that this run did not read");
+    for (auto& row : rows) values[std::get<std::string>(row[0])] = std::move(row[1]);
     database = std::move(opened);
 }
 
@@ -73,17 +75,37 @@ void PreferenceStore::OpenOrReplace() {
     } catch (const SqliteError& error) {
         // A lock or a full disk says nothing against the file, and the player's progress is in it.
         if (error.IsTemporary() || !Files::Exists(path)) throw;
-        Log::Warning(path + " is not a readable database (" + error.what() + "); kept as " + RenameAside(path));
-        Open();
+        Replace(error);
     }
 }
 
-void PreferenceStore::WriteChanges() {
-    for (const std::string& key : changedKeys) {
-        if (const Value* value = Find(key)) {
-            database->Run("INSERT OR REPLACE INTO prefs(key, value) VALUES(?, ?)", {key, *value});
-        } else {
-            database->Run("DELETE FROM prefs WHERE key = ?", {key});
-        }
+void PreferenceStore::Replace(const SqliteError& damage) {
+    database.reset();
+    Log::Warning(path + " is not a readable database (" + damage.what() + "); kept as " + RenameAside(path));
+    for (const auto& [key, value] : values) changedKeys.insert(key);
+    Open();
+}
+
+void PreferenceStore::CommitOrReplace() {
+    try {
+        Commit();
+    } catch (const SqliteError& error) {
+        // Opening reads only the table: damage to its index first shows here, and would fail every save to come.
+        if (!error.IsDamage()) throw;
+        Replace(error);
+        Commit();
     }
+}
+
+void PreferenceStore::Commit() {
+    database->Transact([this] {
+        for (const std::string& key : changedKeys) {
+            if (const Value* value = Find(key)) {
+                database->Run("INSERT OR REPLACE INTO prefs(key, value) VALUES(?, ?)", {key, *value});
+            } else {
+                database->Run("DELETE FROM prefs WHERE key = ?", {key});
+            }
+        }
+    });
+    changedKeys.clear();
 }

@@ -25,6 +25,8 @@ bool SqliteError::IsTemporary() const {
            code == SQLITE_NOMEM;
 }
 
+bool SqliteError::IsDamage() const { return code == SQLITE_CORRUPT || code == SQLITE_NOTADB; }
+
 SqliteDatabase::SqliteDatabase(const std::string& path) : connection(nullptr, sqlite3_close) {
     sqlite3* opened = nullptr;
     const int code = sqlite3_open(path.c_str(), &opened);

@@ -15,6 +15,8 @@ public:
 
     // Whether the cause lies outside the file: another process holds it, or the disk or the memory gave out.
     bool IsTemporary() const;
+    // Whether the file's own bytes are wrong, so that trying again cannot help.
+    bool IsDamage() const;
 
 private:
     int code;

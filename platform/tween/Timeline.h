@@ -39,7 +39,6 @@ public:
     std::function<float(float)> ease;
     bool autoKill = true;
     bool isUnscaled = false;
-    bool isRelative = false;
     // A sequence drives it, not the frame.
     bool isNested = false;
     std::string id;

@@ -54,10 +54,6 @@ Tween Tween::From(TweenValue start) const {
     return With([&](Timeline& tween) { tween.SetStart(start); });
 }
 
-Tween Tween::SetRelative() const {
-    return With([](Timeline& tween) { tween.isRelative = true; });
-}
-
 Tween Tween::OnStart(Action callback) const {
     return With([&](Timeline& tween) { tween.onStart = std::move(callback); });
 }
@@ -108,9 +104,4 @@ bool Tween::IsActive() const { return Lock() != nullptr; }
 bool Tween::IsPlaying() const {
     const auto tween = Lock();
     return tween && tween->IsPlaying();
-}
-
-float Tween::Duration() const {
-    const auto tween = Lock();
-    return tween ? static_cast<float>(tween->duration) : 0.0f;
 }

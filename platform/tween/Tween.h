@@ -32,8 +32,6 @@ public:
     Tween SetId(std::string id) const;
     // Starts from this value, written at once, instead of the one found at the start. A scale takes a Vector3.
     Tween From(TweenValue start) const;
-    // The end value is an amount added to the start value.
-    Tween SetRelative() const;
 
     // Each replaces the callback set before.
     Tween OnStart(Action callback) const;
@@ -54,8 +52,6 @@ public:
 
     bool IsActive() const;
     bool IsPlaying() const;
-    // The length of one loop.
-    float Duration() const;
 
 protected:
     // Null once the tween is killed or its target destroyed.

@@ -71,14 +71,6 @@ Tween LocalMove(Transform& transform, Vector3 end, float duration) {
     return Run(MakeProperty(transform, &Transform::LocalPosition, &Transform::SetLocalPosition, end, duration));
 }
 
-Tween LocalMoveX(Transform& transform, float end, float duration) {
-    return RunPart(transform, &Transform::LocalPosition, &Transform::SetLocalPosition, &Vector3::x, end, duration);
-}
-
-Tween LocalMoveY(Transform& transform, float end, float duration) {
-    return RunPart(transform, &Transform::LocalPosition, &Transform::SetLocalPosition, &Vector3::y, end, duration);
-}
-
 Tween Scale(Transform& transform, Vector3 end, float duration) {
     return Run(MakeProperty(transform, &Transform::LocalScale, &Transform::SetLocalScale, end, duration));
 }
@@ -110,10 +102,6 @@ Tween AnchorPosX(RectTransform& rect, float end, float duration) {
 Tween AnchorPosY(RectTransform& rect, float end, float duration) {
     return RunPart(rect, &RectTransform::AnchoredPosition, &RectTransform::SetAnchoredPosition, &Vector2::y, end,
                    duration);
-}
-
-Tween SizeDelta(RectTransform& rect, Vector2 end, float duration) {
-    return Run(MakeProperty(rect, &RectTransform::SizeDelta, &RectTransform::SetSizeDelta, end, duration));
 }
 
 Tween Fade(CanvasGroup& group, float end, float duration) {
@@ -158,11 +146,6 @@ Tween Int(Component* target, int start, int end, float duration, std::function<v
     const auto setRounded = [set](const TweenValue& value) { set(static_cast<int>(std::lround(value.channels[0]))); };
     return Run(std::make_shared<ValueTimeline>(
         target, [start] { return TweenValue(start); }, setRounded, end, duration));
-}
-
-Tween Vector(Component* target, Vector3 start, Vector3 end, float duration, std::function<void(Vector3)> set) {
-    return Run(MakeValue(
-        target, [start] { return start; }, std::move(set), end, duration));
 }
 
 Tween DelayedCall(float delay, Action action) {

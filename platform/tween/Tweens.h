@@ -28,8 +28,6 @@ Tween MoveX(Transform& transform, float end, float duration);
 Tween MoveY(Transform& transform, float end, float duration);
 Tween MoveZ(Transform& transform, float end, float duration);
 Tween LocalMove(Transform& transform, Vector3 end, float duration);
-Tween LocalMoveX(Transform& transform, float end, float duration);
-Tween LocalMoveY(Transform& transform, float end, float duration);
 Tween Scale(Transform& transform, Vector3 end, float duration);
 Tween Scale(Transform& transform, float end, float duration);
 Tween Rotate(Transform& transform, Vector3 end, float duration, RotateMode mode = RotateMode::Shortest);
@@ -37,7 +35,6 @@ Tween LocalRotate(Transform& transform, Vector3 end, float duration, RotateMode 
 Tween AnchorPos(RectTransform& rect, Vector2 end, float duration);
 Tween AnchorPosX(RectTransform& rect, float end, float duration);
 Tween AnchorPosY(RectTransform& rect, float end, float duration);
-Tween SizeDelta(RectTransform& rect, Vector2 end, float duration);
 
 Tween Fade(CanvasGroup& group, float end, float duration);
 Tween Fade(Graphic& graphic, float end, float duration);
@@ -54,7 +51,6 @@ Tween Float(Component* target, float start, float end, float duration, std::func
 Tween Float(Component* target, std::function<float()> get, std::function<void(float)> set, float end, float duration);
 // Rounds to the nearest.
 Tween Int(Component* target, int start, int end, float duration, std::function<void(int)> set);
-Tween Vector(Component* target, Vector3 start, Vector3 end, float duration, std::function<void(Vector3)> set);
 
 // A tween whose on-complete is the action, so Complete runs it at once. It has no target until it is given one.
 Tween DelayedCall(float delay, Action action);

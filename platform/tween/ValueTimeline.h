@@ -16,6 +16,8 @@ public:
 
     // The channels are angles that each take the shortest way to their end.
     bool takesShortestTurn = false;
+    // The end value is an amount added to the start value.
+    bool isRelative = false;
 
 protected:
     void Begin() override;

@@ -135,6 +135,7 @@ TEST_F(ContentTest, ACatalogUpdateReplacesBundlesForGoodButNotLocalContent) {
     EXPECT_THAT(world.Await(Content::CheckForCatalogUpdates()), IsEmpty());
     content.SetBundleFile(1, "room.json", "second edition");
     content.Catalog.Entries[0].File = "settings.json";
+    content.Catalog.Entries.push_back({.Key = TinyContent::Reference(0).Key, .File = "room.json", .Bundle = "gone"});
     content.PublishCatalog();
 
     const std::vector<std::string> updates = world.Await(Content::CheckForCatalogUpdates());
@@ -150,7 +151,11 @@ TEST_F(ContentTest, ACatalogUpdateReplacesBundlesForGoodButNotLocalContent) {
 TEST_F(ContentTest, AnUnusableServerCatalogIsNoUpdate) {
     StartRun();
     for (const LoopbackServer::Reply& reply :
-         {LoopbackServer::Reply{.Status = 500}, {.Body = "<html>"}, {.Body = "{}"}}) {
+         {LoopbackServer::Reply{.Status = 500},
+          {.Body = "<html>"},
+          {.Body = "{}"},
+          {.Body = R"({"Entries":[{"Key":"room1/room","Bundle":"room1"}]})"},
+          {.Body = R"({"Entries":[{"Key":"room1/room","Bundle":"room1"}],"Bundles":[{"Name":1}]})"}}) {
         server->SetReply("/catalog.json", reply);
         EXPECT_THAT(world.Await(Content::CheckForCatalogUpdates()), IsEmpty()) << reply.Body;
     }

@@ -90,6 +90,48 @@ TEST(Prefs, ASaveThatFindsTheFileLockedIsMadeUpByTheNext) {
     EXPECT_EQ(Prefs::GetInt("coins"), 3);
 }
 
+TEST(Prefs, DamageThatOnlyASaveFindsCostsNothing) {
+    TestWorld world;
+    Prefs::SetInt("level", 7);
+    Prefs::Save();
+    world.Restart();
+    // The last page is the index of the keys, which reading the table does not touch.
+    std::string bytes = Files::Read(Prefs::FilePath()).value();
+    const int pageSize = std::get<int>(SqliteDatabase(Prefs::FilePath()).Run("PRAGMA page_size")[0][0]);
+    std::fill(bytes.end() - pageSize, bytes.end(), 'x');
+    Files::Write(Prefs::FilePath(), bytes);
+
+    Prefs::SetInt("coins", 3);
+    Prefs::Save();
+    EXPECT_THAT(world.Logs().Warnings(), ElementsAre(HasSubstr("prefs.db.unreadable")));
+
+    world.Restart();
+    EXPECT_EQ(Prefs::GetInt("level"), 7);
+    EXPECT_EQ(Prefs::GetInt("coins"), 3);
+}
+
+TEST(Prefs, ARunThatFoundTheFileLockedSavesLaterButNeverOverUnreadProgress) {
+    for (const bool hasProgress : {false, true}) {
+        TestWorld world;
+        if (hasProgress) Prefs::SetInt("coins", 500);
+        Prefs::Save();
+        world.Restart();
+        {
+            SqliteDatabase otherProgram(Prefs::FilePath());
+            otherProgram.Run("PRAGMA locking_mode = EXCLUSIVE");
+            otherProgram.Run("BEGIN EXCLUSIVE");
+            Prefs::SetInt("coins", 3);
+        }
+        EXPECT_THAT(world.Logs().Errors(), ElementsAre(HasSubstr("locked")));
+        world.Logs().Clear();
+
+        Prefs::Save();
+        EXPECT_EQ(world.Logs().Errors().size(), hasProgress ? 1u : 0u);
+        world.Restart();
+        EXPECT_EQ(Prefs::GetInt("coins"), hasProgress ? 500 : 3);
+    }
+}
+
 TEST(Prefs, AKillAtAnyMomentLeavesOneWholeSave) {
     const TempFolder folder;
     const std::string path = folder.Path() + "/prefs.db";

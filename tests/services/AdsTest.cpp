@@ -143,6 +143,23 @@ TEST(Ads, InterstitialFinishesExactlyOnce) {
     }
 }
 
+TEST(Ads, OnlyAQuitDuringAnInterstitialIsStoredWithItsLevel) {
+    for (const bool quitsDuringIt : {true, false}) {
+        AdWorld world;
+        TestAdverts::Script() = {.Seconds = 1, .ClosesItself = true};
+        StartAdServices(world);
+        GamePref::Ins().SelectedIndex = 4;
+        world.Ads().ShowInterstitial(world.Note("finish"));
+        world.StepSeconds(quitsDuringIt ? 0.5 : 2);
+        world.Quit();
+
+        world.Restart();
+        SpawnRecordManagers();
+        EXPECT_EQ(GamePref::Ins().IsInterExit, quitsDuringIt);
+        EXPECT_EQ(GamePref::Ins().InterExitLevelIndex, quitsDuringIt ? 4 : 0);
+    }
+}
+
 TEST(Ads, GapsHoldInterstitialsBackUnlessForced) {
     AdWorld world;
     world.Ads().InterstitialConfig = {.InterstitialCappingMin = 20, .RewardedCapping = 10};

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <climits>
+
 #include "core/EventManager.h"
 #include "shell/GamePref.h"
 #include "shell/PrefsSaver.h"
@@ -75,6 +77,10 @@ TEST(GamePref, BalancesNeverGoNegativeAndRaiseTheirEventOnlyWhenAsked) {
         currency.remove(20, true);
         EXPECT_THAT(balancesSeen, ElementsAre(30, 30, 30, 0));
         EventManager::Ins().Clear();
+
+        currency.balance = INT_MAX - 1;
+        currency.add(20, false);
+        EXPECT_EQ(currency.balance, INT_MAX);
     }
     // The refused 50 count too.
     EXPECT_EQ(player.CheckPointEndData.CoinSpend, 80);
