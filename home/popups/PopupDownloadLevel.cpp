@@ -8,7 +8,6 @@
 #include "platform/text.h"
 #include "shell/GameConf.h"
 #include "shell/GamePref.h"
-#include "shell/audio/AudioManager.h"
 #include "shell/connectivity/CheckInternetManager.h"
 #include "shell/connectivity/PopupNoInternet.h"
 #include "shell/content/DownloadAssetHandler.h"
@@ -31,16 +30,6 @@ void PopupDownloadLevel::OnDisable() {
     if (const auto downloads = DownloadAssetHandler::Ins()) {
         downloads->OnDownloadProcress.Remove({this, &PopupDownloadLevel::OnDownloadProcress});
     }
-}
-
-void PopupDownloadLevel::Open() {
-    AnimatedPopup::Open();
-    AudioManager::Ins()->PlaySound(SoundType::PopupShow);
-}
-
-void PopupDownloadLevel::Close() {
-    AudioManager::Ins()->PlaySound(SoundType::PopupDisappear);
-    AnimatedPopup::Close();
 }
 
 void PopupDownloadLevel::InitPopup(std::vector<ContentReference> references) {

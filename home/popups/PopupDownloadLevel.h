@@ -5,10 +5,10 @@
 #include "platform/content.h"
 #include "platform/particles.h"
 #include "platform/ui.h"
-#include "shell/popups/AnimatedPopup.h"
+#include "shell/popups/ChimingPopup.h"
 
 // Offers a pack of levels, shows their download, and pays coins for each that arrived.
-class PopupDownloadLevel final : public AnimatedPopup {
+class PopupDownloadLevel final : public ChimingPopup {
 public:
     // Set by the scene builder.
     Label* reward = nullptr;
@@ -23,9 +23,6 @@ public:
     Button* btnOk = nullptr;
     Image* imgProgressBar = nullptr;
     UIParticleEffect* coinParitcle = nullptr;
-
-    void Open() override;
-    void Close() override;
 
     // Shows the offer. The opener calls it at once, with at least one level that needs its download.
     void InitPopup(std::vector<ContentReference> references);

@@ -8,7 +8,6 @@
 #include "play/screen/ButtonHint.h"
 #include "play/screen/CanvasGame.h"
 #include "shell/GamePref.h"
-#include "shell/audio/AudioManager.h"
 
 namespace {
 
@@ -17,16 +16,10 @@ constexpr const char* EconomyPlacement = "ingame_popup_more_hint";
 }  // namespace
 
 void PopupMoreHint::Open() {
-    AnimatedPopup::Open();
+    ChimingPopup::Open();
     notEnoughNote->Hide();
     if (!cam) cam = Camera::Main();
     hintCostText->SetText(std::to_string(hintCost));
-    AudioManager::Ins()->PlaySound(SoundType::PopupShow);
-}
-
-void PopupMoreHint::Close() {
-    AudioManager::Ins()->PlaySound(SoundType::PopupDisappear);
-    AnimatedPopup::Close();
 }
 
 void PopupMoreHint::OnClickClose() { Close(); }

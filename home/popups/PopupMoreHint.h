@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "shell/popups/AnimatedPopup.h"
+#include "shell/popups/ChimingPopup.h"
 
 class Camera;
 class Label;
@@ -10,7 +10,7 @@ class NotEnoughNote;
 class UIParticleEffect;
 
 // Sells one hint, and stays open until that hint has flown to the hint button.
-class PopupMoreHint final : public AnimatedPopup {
+class PopupMoreHint final : public ChimingPopup {
 public:
     // Set by the scene builder.
     int hintCost = 800;
@@ -23,7 +23,6 @@ public:
     Ref<Camera> cam;                     // or else the main camera
 
     void Open() override;
-    void Close() override;
 
     void OnClickClose();
     void OnClickUseCoin();

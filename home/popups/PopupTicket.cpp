@@ -3,7 +3,6 @@
 #include "core/DeferredCallExtensions.h"
 #include "platform/particles.h"
 #include "shell/GamePref.h"
-#include "shell/audio/AudioManager.h"
 #include "shell/popups/UIManager.h"
 
 namespace {
@@ -11,16 +10,6 @@ namespace {
 constexpr float CloseDelay = 0.5f;
 
 }  // namespace
-
-void PopupTicket::Open() {
-    AnimatedPopup::Open();
-    AudioManager::Ins()->PlaySound(SoundType::PopupShow);
-}
-
-void PopupTicket::Close() {
-    AudioManager::Ins()->PlaySound(SoundType::PopupDisappear);
-    AnimatedPopup::Close();
-}
 
 void PopupTicket::OnClickClaim() {
     UIManager::Ins()->EnableBlocker(true);

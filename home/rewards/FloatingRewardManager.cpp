@@ -2,6 +2,7 @@
 
 #include "core/utils/PositionConverter.h"
 #include "platform/render.h"
+#include "shell/CameraManager.h"
 
 void FloatingRewardManager::Float(const RectTransform& point, RenderMode renderMode, const RewardConfig& rewardConfig,
                                   float size) {
@@ -10,7 +11,7 @@ void FloatingRewardManager::Float(const RectTransform& point, RenderMode renderM
     if (renderMode == RenderMode::Overlay) {
         reward.GetTransform().SetPosition(point.Position());
     } else {
-        const Camera& camera = *Camera::Main();
+        const Camera& camera = *CameraManager::Ins()->MainCam();
         reward.GetRectTransform().SetAnchoredPosition(
             PositionConverter::CameraToOverlay(camera, point.Position(), *parent));
     }

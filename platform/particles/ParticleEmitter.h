@@ -30,7 +30,6 @@ public:
 
     // Particles are born on the sprite's opaque parts instead of the settings' area; null goes back to that.
     void SetShape(SpritePtr sprite);
-    const SpritePtr& Shape() const { return shape; }
 
     // Begins a cycle; the particles already alive stay.
     void Start();

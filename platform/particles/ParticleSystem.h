@@ -9,7 +9,6 @@ class ParticleSystem final : public Renderer {
 public:
     ParticleSettings& Settings() { return emitter.Settings; }
     // Particles are born on the sprite's opaque parts; null goes back to the settings' area.
-    const SpritePtr& ShapeSprite() const { return emitter.Shape(); }
     void SetShapeSprite(SpritePtr sprite) { emitter.SetShape(std::move(sprite)); }
 
     // Goes on after `Simulate`; otherwise begins emitting, unless it is emitting already.

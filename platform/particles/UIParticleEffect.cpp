@@ -52,8 +52,6 @@ private:
 
 UIParticleEffect::UIParticleEffect() { SetRaycastTarget(false); }
 
-Transform* UIParticleEffect::Attractor() const { return attractor.Get(); }
-
 void UIParticleEffect::SetAttractor(Transform* target) { attractor = target; }
 
 void UIParticleEffect::Play() {

@@ -13,7 +13,6 @@ public:
 
     ParticleSettings& Settings() { return emitter.Settings; }
     // On any canvas or in the world, and free to move. Null for none.
-    Transform* Attractor() const;
     void SetAttractor(Transform* target);
 
     // Once for each `Play`, before that particle's `OnArrival`.

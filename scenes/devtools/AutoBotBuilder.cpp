@@ -21,13 +21,6 @@ constexpr std::size_t TextNameLength = 10;
 
 Placement AtRightEdge(float x, Vector2 size) { return Kit::At({x, 0}, size, Anchor::Right).WithPivot(Anchor::Right); }
 
-// An image that catches pointers.
-Image& AddBox(Component& parent, std::string name, Color color, const Placement& placement = {}) {
-    Image& box = Kit::AddColor(parent, std::move(name), color, placement);
-    box.SetRaycastTarget(true);
-    return box;
-}
-
 Label& ShowText(Component& owner, const std::string& text, float fontSize, Color color = Style::White) {
     auto& label = owner.Object().AddComponent<Label>();
     label.SetText(text);
@@ -72,11 +65,11 @@ Slider& CreateSliderWithLabel(Component& panel, const std::string& label) {
 
     auto& slider = Kit::AddRect(row, "Slider").Object().AddComponent<Slider>();
     slider.Object().AddComponent<LayoutElement>().SetPreferredHeight(ControlSize);
-    AddBox(slider, "Background", Grey);
+    Kit::AddBlocker(slider, "Background", Grey);
     const Placement track = Kit::Stretch(10, 0, 10, 0);
-    Image& fill = AddBox(Kit::AddRect(slider, "Fill Area", track), "Fill", AutoBotOverlay::Green);
-    Image& handle = AddBox(Kit::AddRect(slider, "Handle Slide Area", track), "Handle", Style::White,
-                           Kit::At({}, {20, ControlSize}));
+    Image& fill = Kit::AddBlocker(Kit::AddRect(slider, "Fill Area", track), "Fill", AutoBotOverlay::Green);
+    Image& handle = Kit::AddBlocker(Kit::AddRect(slider, "Handle Slide Area", track), "Handle", Style::White,
+                                    Kit::At({}, {20, ControlSize}));
     slider.SetFillRect(&fill.GetRectTransform());
     slider.SetHandleRect(&handle.GetRectTransform());
     slider.targetGraphic = &handle;
@@ -86,22 +79,22 @@ Slider& CreateSliderWithLabel(Component& panel, const std::string& label) {
 Toggle& CreateToggleWithLabel(Component& panel, const std::string& label) {
     auto& row = AddControlRow(panel, "ToggleContainer", ControlSize, false);
     auto& toggle = Kit::AddRect(row, "Toggle", Kit::At({}, ControlSize)).Object().AddComponent<Toggle>();
-    Image& background = AddBox(toggle, "Background", Grey);
+    Image& background = Kit::AddBlocker(toggle, "Background", Grey);
     toggle.targetGraphic = &background;
-    toggle.SetCheckGraphic(&AddBox(background, "Checkmark", AutoBotOverlay::Green));
+    toggle.SetCheckGraphic(&Kit::AddBlocker(background, "Checkmark", AutoBotOverlay::Green));
     ShowText(Kit::AddRect(row, "Label", Kit::At({}, {200, ControlSize})), label, CaptionSize);
     return toggle;
 }
 
 void CreateTriggerButton(AutoBotOverlay& overlay) {
-    Image& face = AddBox(overlay, "BotTrigger", TriggerColor, AtRightEdge(-15, {120, 60}));
+    Image& face = Kit::AddBlocker(overlay, "BotTrigger", TriggerColor, AtRightEdge(-15, {120, 60}));
     face.Object().AddComponent<TriggerDrag>();
     overlay.triggerButton = &MakeButton(face, "BOT", 28);
     overlay.triggerButton->OnClick().Bind({&overlay, &AutoBotOverlay::TogglePanel});
 }
 
 void CreateMainPanel(AutoBotOverlay& overlay) {
-    Image& panel = AddBox(overlay, "BotPanel", PanelColor, AtRightEdge(-150, {420, 360}));
+    Image& panel = Kit::AddBlocker(overlay, "BotPanel", PanelColor, AtRightEdge(-150, {420, 360}));
     auto& layout = panel.Object().AddComponent<VerticalLayoutGroup>();
     layout.SetPadding(Padding::All(15));
     // The rows are taller than the room inside the padding; centred, they still end on the panel.

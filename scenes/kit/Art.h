@@ -19,11 +19,8 @@ inline constexpr Art Card{"card", 40, 48, 40, 40};
 inline constexpr Art PhotoFrame{"photo_frame", 24, 32, 24, 24};
 inline constexpr Art Pill{"pill", 42, 0, 42, 0};
 inline constexpr Art Ribbon{"ribbon", 114, 0, 114, 0};
-inline constexpr Art Tab{"tab", 40, 8, 40, 40};  // open at the bottom
-inline constexpr Art TabGold{"tab_gold", 40, 8, 40, 40};
 inline constexpr Art BarTrack{"bar_track", 30, 0, 30, 0};
 inline constexpr Art BarFill{"bar_fill", 22, 0, 22, 0};
-inline constexpr Art Disc{"disc"};
 inline constexpr Art Badge{"badge"};
 
 // Button faces.
@@ -31,14 +28,12 @@ inline constexpr Art ButtonGreen{"button_green", 50, 66, 50, 50};
 inline constexpr Art ButtonOrange{"button_orange", 50, 66, 50, 50};
 inline constexpr Art ButtonBlue{"button_blue", 50, 66, 50, 50};
 inline constexpr Art ButtonRed{"button_red", 50, 66, 50, 50};
-inline constexpr Art ButtonPurple{"button_purple", 50, 66, 50, 50};
 inline constexpr Art ButtonCream{"button_cream", 50, 66, 50, 50};
 
 // White shapes, to be tinted.
 inline constexpr Art Rounded{"rounded", 34, 34, 34, 34};
 inline constexpr Art PillPlain{"pill_plain", 33, 0, 33, 0};
 inline constexpr Art Circle{"circle"};
-inline constexpr Art Ring{"ring"};
 inline constexpr Art Glow{"glow"};
 inline constexpr Art Rays{"rays"};
 inline constexpr Art Sparkle{"sparkle"};
@@ -60,7 +55,6 @@ inline constexpr Art DailyQuest{"daily_quest"};
 inline constexpr Art DailyReward{"daily_reward"};
 inline constexpr Art Download{"download"};
 inline constexpr Art Experience{"experience"};
-inline constexpr Art Heart{"heart"};
 inline constexpr Art HeartBroken{"heart_broken"};
 inline constexpr Art Hint{"hint"};
 inline constexpr Art Home{"home"};
@@ -68,7 +62,6 @@ inline constexpr Art Lock{"lock"};
 inline constexpr Art LuckySpin{"lucky_spin"};
 inline constexpr Art NoNetwork{"no_network"};
 inline constexpr Art Play{"play"};
-inline constexpr Art Plus{"plus"};
 inline constexpr Art Profile{"profile"};
 inline constexpr Art Restart{"restart"};
 inline constexpr Art Settings{"settings"};
@@ -78,11 +71,6 @@ inline constexpr Art Ticket{"ticket"};
 
 // Illustrations.
 inline constexpr Art Logo{"logo"};
-inline constexpr Art StickerPack{"sticker_pack"};
-inline constexpr Art GiftClosed{"gift_closed"};
-inline constexpr Art GiftOpen{"gift_open"};
-inline constexpr Art GiftBox{"gift_box"};  // the closed gift in two layers of the same frame
-inline constexpr Art GiftLid{"gift_lid"};
 inline constexpr Art Arrow{"arrow"};                   // points down
 inline constexpr Art Pointer{"pointer"};               // 72 x 80, points down
 inline constexpr Art Hand{"hand"};                     // 160 x 200, finger tip at pivot (0.39, 0.97)

@@ -81,11 +81,4 @@ WatchAdButton& AddPayButton(Component& parent, std::string name, const std::stri
     return pay;
 }
 
-Noti& AddNoti(Component& parent) {
-    Label& count = AddBadge(parent, "!");
-    auto& noti = count.GetTransform().Parent()->Object().AddComponent<Noti>();
-    noti.countText = &count;
-    return noti;
-}
-
 }  // namespace Kit

@@ -5,7 +5,6 @@
 #include "home/currency/CoinDisplay.h"
 #include "home/currency/TicketDisplay.h"
 #include "home/currency/WatchAdButton.h"
-#include "home/rewards/Noti.h"
 #include "scenes/kit/Art.h"
 #include "scenes/kit/Placement.h"
 
@@ -17,7 +16,7 @@ struct PaySource {
 
 namespace Kit {
 
-// Where the counters stand on every screen and popup, so that a popup's own lies exactly over the screen's.
+// Where the counters stand on the home screen, so that a popup over it can lay its own exactly on them.
 Placement CoinCounterPlace();
 Placement TicketCounterPlace();
 
@@ -29,8 +28,5 @@ TicketDisplay& AddTicketCounter(Component& parent, const Placement& placement = 
 // A button with an advert or a ticket before its caption. Add the claim to its `onClick`.
 WatchAdButton& AddPayButton(Component& parent, std::string name, const std::string& text, const Placement& placement,
                             const PaySource& source, const Art& face = Arts::ButtonOrange, Action beforePaying = {});
-
-// A notification badge on its parent's top right corner.
-Noti& AddNoti(Component& parent);
 
 }  // namespace Kit

@@ -10,7 +10,6 @@ using namespace Dravik::Toolkit;
 namespace {
 
 constexpr float FadeSeconds = 0.2f;
-constexpr float OpenSeconds = 0.35f;
 constexpr float CloseSeconds = 0.25f;
 constexpr Vector3 ShrunkScale = Vector3::Uniform(0.7f);
 constexpr Vector2 RibbonSize{700.0f, 156.0f};
@@ -43,7 +42,7 @@ PopupFrame Kit::AddPopupFrame(Transform* parent, const PopupLayout& layout) {
     const std::vector<CanvasGroup*> faded{&backdrop, &content};
     UIAnimator& open = AddAnimator(lock, "OpenAnimator");
     open.Add<FadeCanvasGroups>(faded, 0.0f, 1.0f, FadeSeconds);
-    open.Add<ScaleTransform>(box, ShrunkScale, Vector3::One(), OpenSeconds);
+    open.Add<ScaleTransform>(box, ShrunkScale, Vector3::One(), Style::PopupOpenSeconds);
     UIAnimator& close = AddAnimator(lock, "CloseAnimator");
     close.Add<FadeCanvasGroups>(faded, 1.0f, 0.0f, CloseSeconds, Ease::InQuad);
     close.Add<ScaleTransform>(box, Vector3::One(), ShrunkScale, CloseSeconds, Ease::InBack);

@@ -10,8 +10,6 @@ inline constexpr Color SoftInk = Color::Hex(0x976B52);
 inline constexpr Color White = Color::Hex(0xFFFFFF);
 inline constexpr Color Clear = Color::Hex(0xFFFFFF, 0.0f);
 inline constexpr Color Cream = Color::Hex(0xFFF6E3);
-inline constexpr Color Paper = Color::Hex(0xFBE6C2);
-inline constexpr Color Tan = Color::Hex(0xEBC995);
 inline constexpr Color Peach = Color::Hex(0xFFCFA8);
 inline constexpr Color Gold = Color::Hex(0xFFD24A);
 inline constexpr Color Orange = Color::Hex(0xFFA63F);
@@ -30,7 +28,6 @@ inline constexpr float Title = 68.0f;
 inline constexpr float Button = 56.0f;
 inline constexpr float Body = 44.0f;
 inline constexpr float Small = 34.0f;
-inline constexpr float Tiny = 26.0f;
 }  // namespace FontSize
 
 inline constexpr Vector2 ReferenceScreen{1080.0f, 1920.0f};
@@ -41,6 +38,9 @@ inline constexpr Vector2 WideButtonSize{580.0f, 160.0f};
 inline constexpr float IconButtonSize = 128.0f;
 inline constexpr Vector2 CounterSize{230.0f, 80.0f};
 inline constexpr float PopupWidth = 880.0f;
+
+inline constexpr float PopupOpenSeconds = 0.35f;
+inline constexpr float CoverSeconds = 0.6f;  // the transition's closing, at speed 1
 
 // Sorting orders of the canvases, all on the UI sorting layer. Overlays are above every camera canvas.
 namespace SortingOrder {

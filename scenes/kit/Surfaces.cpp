@@ -77,8 +77,8 @@ Image& AddColor(Component& parent, std::string name, Color color, const Placemen
     return image;
 }
 
-Image& AddBlocker(Component& parent, std::string name, Color color) {
-    Image& image = AddColor(parent, std::move(name), color);
+Image& AddBlocker(Component& parent, std::string name, Color color, const Placement& placement) {
+    Image& image = AddColor(parent, std::move(name), color, placement);
     image.SetRaycastTarget(true);
     return image;
 }

@@ -25,8 +25,8 @@ Image& AddImage(Component& parent, const Art& art, const Placement& placement = 
 Image& ShowArt(Component& owner, const Art& art, Color tint = Style::White);
 // A plain colour.
 Image& AddColor(Component& parent, std::string name, Color color, const Placement& placement = {});
-// Covers its parent and swallows every press.
-Image& AddBlocker(Component& parent, std::string name, Color color = Style::Clear);
+// A plain colour that catches pointers, by default over the whole parent.
+Image& AddBlocker(Component& parent, std::string name, Color color = Style::Clear, const Placement& placement = {});
 // Covers its parent with a vertical gradient under a faint pattern.
 Image& AddWallpaper(Component& parent, Color top, Color bottom);
 // Slowly turning rays around a glow, to stand behind a prize.

@@ -9,11 +9,11 @@ constexpr float ShineSize = 560;
 
 }  // namespace
 
-WalletCounters AddWallet(const PopupFrame& frame) {
-    // One in each corner, clear of the level's title between them.
+WalletCounters AddWallet(const PopupFrame& frame, float y) {
+    const Placement left = Kit::At({Kit::CoinCounterPlace().Position.x, y}, Style::CounterSize, Anchor::TopLeft);
     const Placement right =
-        Kit::At({-Style::Margin - Style::CounterSize.x / 2, Style::TopBarY}, Style::CounterSize, Anchor::TopRight);
-    return {Kit::AddCoinCounter(frame.Backdrop), Kit::AddTicketCounter(frame.Backdrop, right)};
+        Kit::At({-Style::Margin - Style::CounterSize.x / 2, y}, Style::CounterSize, Anchor::TopRight);
+    return {Kit::AddCoinCounter(frame.Backdrop, left), Kit::AddTicketCounter(frame.Backdrop, right)};
 }
 
 UIParticleEffect& StartFrom(UIParticleEffect& burst, const PopupFrame& frame, Vector2 position) {

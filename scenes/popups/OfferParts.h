@@ -15,8 +15,8 @@ namespace OfferParts {
 
 inline constexpr Vector2 HalfButtonSize{370, 144};
 
-// Both counters, which fade with the backdrop.
-WalletCounters AddWallet(const PopupFrame& frame);
+// Both counters, one on each side, which fade with the backdrop. By default they stand clear of the level's top row.
+WalletCounters AddWallet(const PopupFrame& frame, float y = Style::TopBarY - Style::IconButtonSize);
 // A counter's burst, moved to start from a point of the box.
 UIParticleEffect& StartFrom(UIParticleEffect& burst, const PopupFrame& frame, Vector2 position);
 // A large icon before turning rays.

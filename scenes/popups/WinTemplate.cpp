@@ -3,6 +3,7 @@
 #include "platform/text.h"
 #include "scenes/popups/OfferParts.h"
 #include "shell/GameConf.h"
+#include "shell/animator/AnimationSteps.h"
 
 namespace {
 
@@ -10,6 +11,18 @@ constexpr Vector2 PhotoSize{640, 700};
 constexpr float PhotoBorder = 24;
 constexpr float BarScale = 1.36f;  // the bands are measured in the bar's own units
 constexpr float BandHeight = 56;
+
+// The popup opens over the white of the photo flash, which a dimmed backdrop would only turn grey. The wallpaper hides
+// that white until the transition home has covered it.
+void AddWallpaper(const PopupFrame& frame) {
+    using namespace Dravik::Toolkit;
+    frame.Backdrop.Object().GetComponent<Image>()->SetColor(Style::Clear);
+    CanvasGroup& wall = Kit::AddGroup(frame.Root, "Wall");
+    wall.GetTransform().SetAsFirstSibling();
+    Kit::AddWallpaper(wall, Style::Sky, Style::Peach);
+    frame.OpenAnimator.Add<FadeCanvasGroup>(wall, 0.0f, 1.0f, Style::PopupOpenSeconds);
+    frame.CloseAnimator.Add<Interval>(Style::CoverSeconds);
+}
 
 void StackContent(const PopupFrame& frame, PopupWin& popup) {
     frame.Title->GetTransform().Parent()->Object().AddComponent<LayoutElement>().SetIgnoreLayout(true);
@@ -63,7 +76,8 @@ void AddMultiplierBar(RectTransform& row, PopupWin& popup) {
 void AddClaimXButton(RectTransform& row, PopupWin& popup) {
     // The pointer is held first: paying uses up the ticket or the advert that it asks about.
     const auto holdPointer = [&popup] { popup.StopIndicator(); };
-    WatchAdButton& pay = Kit::AddPayButton(row, "ButtonClaimX", "Claim", Kit::At({}, {700, 150}), {"claim_x", "ingame_popup_win"}, Arts::ButtonOrange, holdPointer);
+    WatchAdButton& pay = Kit::AddPayButton(row, "ButtonClaimX", "Claim", Kit::At({}, {700, 150}),
+                                           {"claim_x", "ingame_popup_win"}, Arts::ButtonOrange, holdPointer);
     pay.onClick.Add({&popup, &PopupWin::OnClickClaimX});
     popup.claimXTransform = &pay.GetRectTransform();
 
@@ -101,16 +115,14 @@ PopupWin& Build(Transform* parent) {
     const PopupFrame frame =
         Kit::AddPopupFrame(parent, {.Name = "PopupWin", .Title = "Level Complete!", .Position = {0, -40}});
     auto& popup = frame.AddPopup<PopupWin>();
-    // It opens over the white of the photo flash, which a dimmed backdrop would only turn grey.
-    frame.Backdrop.Object().GetComponent<Image>()->SetColor(Style::Clear);
-    Kit::AddWallpaper(frame.Backdrop, Style::Sky, Style::Peach);
+    AddWallpaper(frame);
 
     StackContent(frame, popup);
     AddPhoto(AddRow(frame, "Photo", 790), popup);
     AddChoices(frame, popup);
     Kit::AddParticles(frame.Root, "Confetti", ParticleLooks::Confetti(ParticleLooks::OnCanvas), {0, 200});
 
-    popup.coinParticle = &OfferParts::AddWallet(frame).Coins.CoinParticle();
+    popup.coinParticle = &OfferParts::AddWallet(frame, Style::TopBarY).Coins.CoinParticle();
     popup.coinParticleTransform = &popup.coinParticle->GetRectTransform();
     popup.coinParticle->OnFirstArrival().Bind({&popup, &PopupWin::OnFirstParticleFinish});
     popup.coinParticle->OnStop().Bind({&popup, &PopupWin::OnStop});

@@ -5,7 +5,6 @@
 
 namespace {
 
-constexpr float IrisCloseSeconds = 0.6f;
 constexpr float IrisOpenSeconds = 0.7f;
 constexpr float IrisMaskSize = 1000.0f;
 // The circle's art has a soft rim, which must clear the screen's corners too.
@@ -25,7 +24,7 @@ IrisAnimation& AddIris(Transform& root) {
     Kit::AddImage(cover, Arts::Logo, Kit::At({}, EmblemSize));
 
     auto& iris = blocker.Object().AddComponent<IrisAnimation>();
-    iris.closeLength = IrisCloseSeconds;
+    iris.closeLength = Style::CoverSeconds;
     iris.openLength = IrisOpenSeconds;
     iris.openScale = IrisMargin * Screen::Size().Magnitude() / canvas.ScaleFactor() / IrisMaskSize;
     iris.maskTransform = &opening.GetRectTransform();

@@ -51,8 +51,7 @@ protected:
 // Two stickers with one picture.
 RoomData TwinRoom() {
     RoomData room = MakeRoom({3, 2});
-    StickerOf(room, 0).SameStickerIndexes = {1};
-    StickerOf(room, 1).SameStickerIndexes = {0};
+    MakeTwins(room, 0, 1);
     return room;
 }
 
@@ -97,8 +96,7 @@ TEST_F(AutoBotTest, PlacesTheFirstStickerThatCanStickAndSkipsOneTooFarAway) {
 
 TEST_F(AutoBotTest, OverlappingDragsPlaceEveryStickerOnceAndLeaveTheLockedPremiumStageAlone) {
     RoomData room = MakeRoom({4, 3, 2});
-    StickerOf(room, 0).SameStickerIndexes = {1};
-    StickerOf(room, 1).SameStickerIndexes = {0};
+    MakeTwins(room, 0, 1);
     StickerOf(room, 1).ParentStickerIndexes = {3};
     Begin(room);
     Overlay().speedSlider->SetValue(0.1f);

@@ -47,6 +47,11 @@ StickerData& StickerOf(RoomData& room, int id) {
     throw std::out_of_range("The room has no such sticker");
 }
 
+void MakeTwins(RoomData& room, int first, int second) {
+    StickerOf(room, first).SameStickerIndexes = {second};
+    StickerOf(room, second).SameStickerIndexes = {first};
+}
+
 SkeletonDataPtr MakeAnimation() {
     return SkeletonData::Create({{.Name = "body"}}, {{.Name = "animation", .Duration = 1}});
 }

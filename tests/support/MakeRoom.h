@@ -9,5 +9,7 @@
 RoomData MakeRoom(const std::vector<int>& stageSizes);
 // The record of the sticker with that Id, to be changed before the room is loaded.
 StickerData& StickerOf(RoomData& room, int id);
+// Gives two stickers one picture, so that either fits both places.
+void MakeTwins(RoomData& room, int first, int second);
 // The least that a sticker, a base or a backdrop can play.
 SkeletonDataPtr MakeAnimation();

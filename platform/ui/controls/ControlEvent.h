@@ -8,7 +8,6 @@ class ControlEvent {
 public:
     void Bind(Delegate<Args...> handler) { bound.Add(std::move(handler)); }
     void AddListener(Delegate<Args...> listener) { listeners.Add(std::move(listener)); }
-    void RemoveListener(const Delegate<Args...>& listener) { listeners.Remove(listener); }
     void RemoveAllListeners() { listeners.Clear(); }
 
     void Invoke(Args... args) const {

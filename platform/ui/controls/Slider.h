@@ -13,8 +13,6 @@ public:
 
     // 0 to 1 by default.
     void SetRange(float min, float max);
-    float MinValue() const { return minValue; }
-    float MaxValue() const { return maxValue; }
 
     float Value() const { return value; }
     // Clamps to the range, and raises OnValueChanged when the value changes.

@@ -65,7 +65,7 @@ void Label::Invalidate() {
 
 TextLayout Label::BuildLayout(float maxWidth, float scale) const {
     const auto spans = richText ? RichText::Parse(text, fontSize, bold) : std::vector{TextSpan{text, fontSize, bold}};
-    return TextLayout::Build(spans, wrap ? maxWidth : Unlimited, scale, lineSpacing);
+    return TextLayout::Build(spans, wrap ? maxWidth : Unlimited, scale);
 }
 
 TextLayout Label::FitLayout(Vector2 box) const {

@@ -25,7 +25,6 @@ public:
     void SetWrap(bool value) { ChangeSetting(wrap, value); }
     void SetRichText(bool value) { ChangeSetting(richText, value); }
     // A multiple of the font's line height.
-    void SetLineSpacing(float value) { ChangeSetting(lineSpacing, value); }
     // Makes text that would overflow smaller, down to a third of its size.
     void SetShrinkToFit(bool value) { ChangeSetting(shrinkToFit, value); }
     // A width of 0 is no outline.
@@ -58,7 +57,6 @@ private:
     Alignment alignment = Alignment::MiddleCenter;
     bool wrap = true;
     bool richText = true;
-    float lineSpacing = 1;
     bool shrinkToFit = false;
     Color outlineColor{0, 0, 0, 1};
     float outlineWidth = 0;

@@ -7,8 +7,6 @@ class RawImage : public Graphic {
 public:
     const TexturePtr& GetTexture() const { return texture; }
     void SetTexture(TexturePtr value) { texture = std::move(value); }
-    // The part of the texture shown, within 0 to 1.
-    void SetUvRect(const Rect& value) { uvRect = value; }
 
     // Sizes the rectangle to one canvas unit per texture pixel; nothing without a texture.
     void SetNativeSize();
@@ -17,5 +15,4 @@ public:
 
 private:
     TexturePtr texture;
-    Rect uvRect{0, 0, 1, 1};
 };

@@ -13,8 +13,7 @@ constexpr float FitSlack = 0.05f;
 // Takes text word by word and fills lines with it.
 class LineBreaker {
 public:
-    LineBreaker(float maxWidth, float scale, float lineSpacing)
-        : maxWidth(maxWidth), scale(scale), lineSpacing(lineSpacing) {}
+    LineBreaker(float maxWidth, float scale) : maxWidth(maxWidth), scale(scale) {}
 
     void Add(const TextSpan& span) {
         for (std::string_view rest = span.Text; !rest.empty();) {
@@ -74,7 +73,7 @@ private:
         float size = line.Runs.empty() ? lastSize : 0;
         for (const TextRun& run : line.Runs) size = std::max(size, run.Span.Size);
         line.Baseline = nextTop + Font::Ascent(size);
-        nextTop += Font::LineHeight(size) * lineSpacing;
+        nextTop += Font::LineHeight(size);
         layout.Size = {std::max(layout.Size.x, line.Width), line.Baseline + Font::Descent(size)};
         layout.Lines.push_back(std::exchange(line, {}));
         spaces.clear();
@@ -82,7 +81,6 @@ private:
 
     float maxWidth;
     float scale;
-    float lineSpacing;
     TextLayout layout;
     TextLine line;
     const TextSpan* runSpan = nullptr;
@@ -94,8 +92,8 @@ private:
 
 }  // namespace
 
-TextLayout TextLayout::Build(const std::vector<TextSpan>& spans, float maxWidth, float scale, float lineSpacing) {
-    LineBreaker breaker(maxWidth, scale, lineSpacing);
+TextLayout TextLayout::Build(const std::vector<TextSpan>& spans, float maxWidth, float scale) {
+    LineBreaker breaker(maxWidth, scale);
     for (const TextSpan& span : spans) breaker.Add(span);
     return breaker.Finish();
 }

@@ -18,7 +18,7 @@ struct TextLine {
 // Text broken into lines.
 struct TextLayout {
     // Lines end at line breaks and, when longer than `maxWidth`, between words. `scale` multiplies every size.
-    static TextLayout Build(const std::vector<TextSpan>& spans, float maxWidth, float scale, float lineSpacing);
+    static TextLayout Build(const std::vector<TextSpan>& spans, float maxWidth, float scale);
 
     bool Fits(Vector2 box) const;
 

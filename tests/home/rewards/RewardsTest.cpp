@@ -3,6 +3,7 @@
 #include "home/rewards/FloatingRewardManager.h"
 #include "scenes/FloatingRewardLayer.h"
 #include "scenes/kit.h"
+#include "shell/CameraManager.h"
 #include "tests/support/PointerDriver.h"
 #include "tests/support/TestWorld.h"
 
@@ -53,6 +54,7 @@ TEST_F(FloatingRewards, RiseFadeInTheSecondHalfAndAreReused) {
 
 TEST_F(FloatingRewards, StartOverTheirPointOnEitherKindOfCanvas) {
     Camera& camera = world.Spawn<Camera>();
+    world.Spawn<CameraManager>().mainCam = &camera;
     camera.GetTransform().SetPosition({3, -2, -10});
     for (Canvas* canvas : {&overlay, &Kit::AddCameraCanvas(nullptr, "Screen", 0, &camera)}) {
         world.Step();

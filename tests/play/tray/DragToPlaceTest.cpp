@@ -29,8 +29,7 @@ bool HasTweezers(const Component& owner) {
 // Stickers 0 and 1 share a picture.
 RoomData RoomWithTwins() {
     RoomData room = MakeRoom({3, 1});
-    StickerOf(room, 0).SameStickerIndexes = {1};
-    StickerOf(room, 1).SameStickerIndexes = {0};
+    MakeTwins(room, 0, 1);
     return room;
 }
 

@@ -91,8 +91,7 @@ TEST(StickerMenu, TheLastBaseStageWinsAndThePremiumListWaitsToBeUnlocked) {
 
 TEST(StickerMenu, RestoresTheStageAndLeavesOutTheOptionsThatWereUsed) {
     RoomData room = MakeRoom({1, 4, 1, 1});
-    StickerOf(room, 2).SameStickerIndexes = {4};
-    StickerOf(room, 4).SameStickerIndexes = {2};
+    MakeTwins(room, 2, 4);
     TrayWorld world;
     world.Load(room);
     ASSERT_TRUE(world.Player.PlaceNext());
