@@ -43,7 +43,7 @@ Picture Prepare(const Texture& texture, int exponent, TextureLook look) {
 }  // namespace
 
 RasterCache::RasterCache(SDL_Renderer* renderer, bool sharpenInBackground)
-    : renderer(renderer), sharpenInBackground(sharpenInBackground) {}
+    : renderer(renderer), samplesExactly(SamplesExactly(renderer)), sharpenInBackground(sharpenInBackground) {}
 
 Raster RasterCache::Get(const Texture& texture, float scale, TextureLook look) {
     const bool isTarget = texture.GetKind() == Texture::Kind::RenderTarget;
@@ -52,7 +52,8 @@ Raster RasterCache::Get(const Texture& texture, float scale, TextureLook look) {
     if (!level && sharpenInBackground) level = StandIn(texture, key);
     if (!level) level = &Add(texture, key, Prepare(texture, key.Exponent, key.Look));
     level->LastFrame = frame;
-    return {level->Handle.get(), level->IsOpaque, isTarget, &level->Parts, level->Fill};
+    return {level->Handle.get(), level->IsOpaque, isTarget,
+            &level->Parts,       level->Fill,     samplesExactly && level->Handle && !isTarget};
 }
 
 void RasterCache::EndFrame() {
@@ -108,5 +109,5 @@ RasterCache::Level& RasterCache::Add(const Texture& texture, Variant key, Pictur
                                      picture.Width(), picture.Height());
     Sdl::Upload(handle.get(), {0, 0}, picture);
     return levels.emplace_back(Level{key, std::move(handle), PictureFilters::IsOpaque(picture),
-                                     SamplesExactly(renderer) ? VisibleParts(picture) : VisibleParts(), frame});
+                                     samplesExactly ? VisibleParts(picture) : VisibleParts(), frame});
 }

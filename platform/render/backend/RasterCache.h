@@ -16,6 +16,7 @@ struct Raster {
     bool IsPremultiplied = false;
     const VisibleParts* Parts = nullptr;  // good until the next raster is asked for
     Color Fill;                           // the plain colour; white beside a handle
+    bool MaySnap = false;  // drawn at its own size it may move onto whole pixels; glyphs must keep their spacing
 };
 
 // Keeps each texture rasterised near the size it is drawn at. Sizes go in powers of two, so that a zoom or a scale
@@ -61,6 +62,7 @@ private:
     Level& Add(const Texture& texture, Variant key, Picture picture);
 
     SDL_Renderer* renderer;
+    bool samplesExactly;
     bool sharpenInBackground;
     std::unordered_map<const Texture*, Entry> entries;
     std::vector<Job> jobs;

@@ -10,6 +10,7 @@
 
 namespace {
 constexpr float FaintestAlpha = 0.5f / 255;
+constexpr float PixelSlack = 0.02f;
 constexpr float InvisibleShear = 1e-4f;
 
 struct Extent {
@@ -47,6 +48,27 @@ float DrawnScale(const Texture& texture, std::span<const SDL_Vertex> placed, std
         if (source.SqrMagnitude() > 0) squared = std::max(squared, drawn.SqrMagnitude() / source.SqrMagnitude());
     }
     return squared > 0 ? std::sqrt(std::min(squared, 1e6f)) : 1;
+}
+
+// Moves a shape that shows its raster pixel for pixel onto whole pixels, and tells whether it is one. It then needs
+// no filtering, which is sharper, and without a graphics card a good deal cheaper.
+bool SnapToPixels(SDL_Texture* raster, std::span<SDL_Vertex> placed, std::span<const int> indices) {
+    int width = 0, height = 0;
+    SDL_QueryTexture(raster, nullptr, nullptr, &width, &height);
+    const auto originOf = [&](int index) {
+        const SDL_Vertex& vertex = placed[index];
+        return Vector2{vertex.position.x - vertex.tex_coord.x * width, vertex.position.y - vertex.tex_coord.y * height};
+    };
+    // Not at the half, where centred art of an odd size lies and would flicker between two pixels.
+    const auto toPixel = [](Vector2 point) { return Vector2{std::floor(point.x + 0.4f), std::floor(point.y + 0.4f)}; };
+
+    const Vector2 shift = toPixel(originOf(indices[0])) - originOf(indices[0]);
+    for (std::size_t i = 0; i < indices.size(); ++i) {
+        const Vector2 triangleOrigin = toPixel(originOf(indices[i - i % 3]) + shift);
+        if (Vector2::Distance(originOf(indices[i]) + shift, triangleOrigin) > PixelSlack) return false;
+    }
+    for (SDL_Vertex& vertex : placed) vertex.position = {vertex.position.x + shift.x, vertex.position.y + shift.y};
+    return true;
 }
 }  // namespace
 
@@ -143,7 +165,8 @@ void SdlPainter::Submit(const Raster& raster, std::span<const Vertex> vertices, 
     SDL_BlendMode blend = opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
     if (premultiplied) blend = Compositor::PremultipliedBlend();
     if (additive) blend = SDL_BLENDMODE_ADD;
-    batch.Use(raster.Handle, blend);
+    const bool unfiltered = raster.MaySnap && SnapToPixels(raster.Handle, placed, indices);
+    batch.Use(raster.Handle, blend, unfiltered ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
     if (raster.Parts) return raster.Parts->Draw(batch, placed, indices, scopes.back().Clip);
     batch.Add(placed, indices);
 }

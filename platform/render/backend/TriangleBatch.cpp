@@ -1,9 +1,10 @@
 #include "platform/render/backend/TriangleBatch.h"
 
-void TriangleBatch::Use(SDL_Texture* texture, SDL_BlendMode blend) {
-    if (texture != currentTexture || blend != currentBlend) Flush();
+void TriangleBatch::Use(SDL_Texture* texture, SDL_BlendMode blend, SDL_ScaleMode filter) {
+    if (texture != currentTexture || blend != currentBlend || filter != currentFilter) Flush();
     currentTexture = texture;
     currentBlend = blend;
+    currentFilter = filter;
 }
 
 void TriangleBatch::Add(std::span<const SDL_Vertex> newVertices, std::span<const int> newIndices) {
@@ -22,6 +23,7 @@ void TriangleBatch::Flush() {
     if (indices.empty()) return;
     if (currentTexture) {
         SDL_SetTextureBlendMode(currentTexture, currentBlend);
+        ApplyFilter();
     } else {
         SDL_SetRenderDrawBlendMode(renderer, currentBlend);
     }
@@ -29,4 +31,13 @@ void TriangleBatch::Flush() {
                        static_cast<int>(indices.size()));
     vertices.clear();
     indices.clear();
+}
+
+void TriangleBatch::ApplyFilter() {
+    SDL_ScaleMode filter = currentFilter;
+    SDL_GetTextureScaleMode(currentTexture, &filter);
+    if (filter == currentFilter) return;
+    // SDL changes the filter at once, also for the drawing that it still holds back.
+    SDL_RenderFlush(renderer);
+    SDL_SetTextureScaleMode(currentTexture, currentFilter);
 }
