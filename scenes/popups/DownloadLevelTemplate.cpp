@@ -64,7 +64,7 @@ PopupDownloadLevel& Build(Transform* parent) {
     AddOffer(popup, frame.Box);
     AddProgress(popup, frame.Box);
     popup.txtDes2 =
-        &Kit::AddText(frame.Box, "", Kit::At({0, StatusY}, {780, 110}), Style::FontSize::Body, Style::SoftInk);
+        &Kit::AddText(frame.Box, "", Kit::At({0, StatusY}, {780, 60}), Style::FontSize::Body, Style::SoftInk);
     AddButtons(popup, frame);
     AddCoinFlight(popup, frame);
     return popup;
