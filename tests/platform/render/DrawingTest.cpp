@@ -238,3 +238,16 @@ TEST_P(Drawing, SkippingTheClearPartsOfAPatternChangesNothing) {
     EXPECT_EQ(different, 0);
     EXPECT_EQ(trimmed.At(130, 180).g, 255);
 }
+
+TEST(DrawingOnGL, ArtAtItsOwnSizeStaysSharpBetweenPixelsAndASecondCopyIsStillFiltered) {
+    Stage stage(DisplayKind::Offscreen);
+    const SpritePtr halves = stage.Art("<rect width='50' height='100' fill='#fff'/>");
+    const Vector2 size = halves->Size();
+    stage.Add<Sketch>({}).strokes = [&](Painter& painter) {
+        painter.DrawSprite(*halves, {0.3f, 0, size.x, size.y});
+        painter.DrawSprite(*halves, {0, 100, size.x * 1.01f, size.y});
+    };
+    EXPECT_EQ(stage.At(49, 50), Gray(255));
+    EXPECT_EQ(stage.At(50, 50), Gray(0));
+    EXPECT_NEAR(stage.At(50, 150).r, 128, 32);
+}
