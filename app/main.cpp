@@ -62,6 +62,7 @@ void Play(const CommandLine& line, AutoplayReport& report) {
     if (line.Autoplay) AutoplaySession::Begin(line.Levels.value_or(DefaultLevels), report);
     StartGame();
     if (line.Headless) {
+        if (Settings::GetBool("headless.software")) Display::Open(DisplayKind::Software);
         if (Settings::GetBool("headless.draw")) Display::DrawEveryFrame();
         Runner::RunHeadless(engine, line.Frames);
     } else {

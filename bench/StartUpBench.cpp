@@ -14,14 +14,16 @@
 namespace {
 
 // The real program on a fresh data folder, up to the line that it logs once its only frame is over.
-void ProcessStartToFirstFrame(benchmark::State& state) {
+void ProcessStartToFirstFrame(benchmark::State& state, bool software) {
+    setenv("BENCH_SOFTWARE", software ? "true" : "false", 1);
     for (auto _ : state) {
         const TempFolder folder;
         setenv("BENCH_PROGRAM", TALVOREN_PROGRAM, 1);
         setenv("BENCH_DATA", folder.Path().c_str(), 1);
         const auto start = std::chrono::steady_clock::now();
-        std::FILE* log = popen(
-            R"("$BENCH_PROGRAM" --headless --frames 1 --set headless.draw=true --data-dir "$BENCH_DATA" 2>&1)", "r");
+        std::FILE* log = popen(R"("$BENCH_PROGRAM" --headless --frames 1 --set headless.draw=true )"
+                               R"(--set headless.software=$BENCH_SOFTWARE --data-dir "$BENCH_DATA" 2>&1)",
+                               "r");
         for (char line[256]; log && std::fgets(line, sizeof line, log);) {
             if (!std::strstr(line, "Quit after")) continue;
             state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
@@ -56,5 +58,9 @@ void GameToUncoveredBoard(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(ProcessStartToFirstFrame)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
+BENCHMARK_CAPTURE(ProcessStartToFirstFrame, GL, false)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
+BENCHMARK_CAPTURE(ProcessStartToFirstFrame, Software, true)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(10);
 BENCHMARK(GameToUncoveredBoard)->Arg(0)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);

@@ -152,22 +152,22 @@ void SdlPainter::Submit(const Raster& raster, std::span<const Vertex> vertices, 
 
     Extent height;
     for (const Vertex& vertex : vertices) height.Include(vertex.Position.y);
-    bool opaque = raster.IsOpaque;
+    bool paintIsSolid = !additive;
     for (std::size_t i = 0; i < vertices.size(); ++i) {
         const float rise = Mathf::InverseLerp(height.Min, height.Max, vertices[i].Position.y);
         Color color = raster.Fill * vertices[i].Tint * Mathf::Lerp(bottom, top, rise);
         color.a *= opacity;
         if (gray) color = Grayed(color);
         placed[i].color = ToBytes(premultiplied ? Premultiplied(color) : color);
-        opaque = opaque && placed[i].color.a == SDL_ALPHA_OPAQUE;
+        paintIsSolid = paintIsSolid && placed[i].color.a == SDL_ALPHA_OPAQUE;
     }
 
-    SDL_BlendMode blend = opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    SDL_BlendMode blend = raster.IsOpaque && paintIsSolid ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
     if (premultiplied) blend = Compositor::PremultipliedBlend();
     if (additive) blend = SDL_BLENDMODE_ADD;
     const bool unfiltered = raster.MaySnap && SnapToPixels(raster.Handle, placed, indices);
     batch.Use(raster.Handle, blend, unfiltered ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
-    if (raster.Parts) return raster.Parts->Draw(batch, placed, indices, scopes.back().Clip);
+    if (raster.Parts) return raster.Parts->Draw(batch, placed, indices, scopes.back().Clip, paintIsSolid);
     batch.Add(placed, indices);
 }
 

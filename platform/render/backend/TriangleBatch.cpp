@@ -13,6 +13,13 @@ void TriangleBatch::Add(std::span<const SDL_Vertex> newVertices, std::span<const
     for (const int index : newIndices) indices.push_back(first + index);
 }
 
+void TriangleBatch::AddUnblended(std::span<const SDL_Vertex> newVertices, std::span<const int> newIndices) {
+    const SDL_BlendMode blend = currentBlend;
+    Use(currentTexture, SDL_BLENDMODE_NONE, currentFilter);
+    Add(newVertices, newIndices);
+    Use(currentTexture, blend, currentFilter);
+}
+
 void TriangleBatch::DrawInto(SDL_Texture* target, const SDL_Rect& clip) {
     Flush();
     SDL_SetRenderTarget(renderer, target);

@@ -12,6 +12,8 @@ public:
 
     void Use(SDL_Texture* texture, SDL_BlendMode blend, SDL_ScaleMode filter);
     void Add(std::span<const SDL_Vertex> newVertices, std::span<const int> newIndices);
+    // Overwrites the target instead of blending with it, for these triangles only.
+    void AddUnblended(std::span<const SDL_Vertex> newVertices, std::span<const int> newIndices);
     // What follows goes into `target`, within `clip`.
     void DrawInto(SDL_Texture* target, const SDL_Rect& clip);
     void Flush();

@@ -9,16 +9,37 @@ namespace {
 // Filtering spreads a painted pixel into its clear neighbour, so every box has a rim.
 constexpr int Rim = 1;
 constexpr int SmallestPicture = 128 * 128;
+constexpr int SmallestSolidCore = 512 * 512;
+constexpr int CoreCellSize = 16;
 constexpr std::size_t MaxBoxes = 24;
 constexpr float MaxCoverage = 0.8f;
 constexpr float PositionSlack = 0.01f;
 
-bool IsClear(const Picture& picture, const SDL_Rect& area) {
+bool HasOnlyAlpha(const Picture& picture, const SDL_Rect& area, int alpha) {
     for (int y = area.y; y < area.y + area.h; ++y) {
         const Pixel* row = picture.Pixels().data() + y * picture.Width() + area.x;
-        if (std::any_of(row, row + area.w, [](Pixel pixel) { return pixel.a != 0; })) return false;
+        if (std::any_of(row, row + area.w, [alpha](Pixel pixel) { return pixel.a != alpha; })) return false;
     }
     return true;
+}
+
+// The largest opaque rectangle made of whole cells.
+SDL_Rect SolidCore(const Picture& picture) {
+    SDL_Rect best{};
+    // For each column of cells, the opaque pixels above the bottom of the row of cells at hand.
+    std::vector<int> heights(picture.Width() / CoreCellSize);
+    for (int bottom = CoreCellSize; bottom <= picture.Height(); bottom += CoreCellSize) {
+        for (int last = 0; last < std::ssize(heights); ++last) {
+            const SDL_Rect cell{last * CoreCellSize, bottom - CoreCellSize, CoreCellSize, CoreCellSize};
+            heights[last] = HasOnlyAlpha(picture, cell, SDL_ALPHA_OPAQUE) ? heights[last] + CoreCellSize : 0;
+            for (int first = last, height = heights[last]; first >= 0; --first) {
+                height = std::min(height, heights[first]);
+                const SDL_Rect core{first * CoreCellSize, bottom - height, (last - first + 1) * CoreCellSize, height};
+                if (core.w * core.h > best.w * best.h) best = core;
+            }
+        }
+    }
+    return best;
 }
 
 // Splits each area at its clear rows or columns, where the gap has room for both rims.
@@ -29,7 +50,7 @@ std::vector<SDL_Rect> Cut(const Picture& picture, const std::vector<SDL_Rect>& a
         const std::size_t first = parts.size();
         SDL_Rect line = area;
         for (line.*length = 1; line.*start < area.*start + area.*length; ++(line.*start)) {
-            if (IsClear(picture, line)) continue;
+            if (HasOnlyAlpha(picture, line, SDL_ALPHA_TRANSPARENT)) continue;
             if (parts.size() == first || line.*start - (parts.back().*start + parts.back().*length) >= 2 * Rim) {
                 parts.push_back(line);
             }
@@ -88,34 +109,50 @@ SDL_Vertex VertexAt(const SDL_Vertex* quad, float u, float v) {
 }  // namespace
 
 VisibleParts::VisibleParts(const Picture& picture) {
-    if (picture.Width() * picture.Height() < SmallestPicture) return;
+    if (picture.Width() * picture.Height() < SmallestPicture || SplitAroundSolidCore(picture)) return;
     std::vector<SDL_Rect> areas = {{0, 0, picture.Width(), picture.Height()}};
     for (const bool rows : {true, false, true}) areas = Cut(picture, areas, rows);
 
     const float width = picture.Width(), height = picture.Height();
     float coverage = 0;
     for (const SDL_Rect& area : areas) {
-        boxes.push_back(
-            {(area.x - Rim) / width, (area.y - Rim) / height, (area.w + 2 * Rim) / width, (area.h + 2 * Rim) / height});
-        coverage += boxes.back().w * boxes.back().h;
+        boxes.push_back({{(area.x - Rim) / width, (area.y - Rim) / height},
+                         {(area.x + area.w + Rim) / width, (area.y + area.h + Rim) / height}});
+        coverage += (area.w + 2 * Rim) / width * (area.h + 2 * Rim) / height;
     }
     if (boxes.size() > MaxBoxes || coverage > MaxCoverage) boxes.clear();
 }
 
+bool VisibleParts::SplitAroundSolidCore(const Picture& picture) {
+    if (picture.Width() * picture.Height() < SmallestSolidCore) return false;
+    const SDL_Rect core = SolidCore(picture);
+    if (core.w * core.h < SmallestSolidCore) return false;
+
+    // A grid of nine, whose boxes meet corner to corner, so that no crack opens when the picture turns.
+    const float width = picture.Width(), height = picture.Height();
+    const float xs[] = {0, (core.x + Rim) / width, (core.x + core.w - Rim) / width, 1};
+    const float ys[] = {0, (core.y + Rim) / height, (core.y + core.h - Rim) / height, 1};
+    for (const int row : {0, 2, 1}) {
+        for (const int column : {0, 2, 1}) boxes.push_back({{xs[column], ys[row]}, {xs[column + 1], ys[row + 1]}});
+    }
+    return hasSolidCore = true;
+}
+
 void VisibleParts::Draw(TriangleBatch& batch, std::span<const SDL_Vertex> vertices, std::span<const int> indices,
-                        const SDL_Rect& clip) const {
+                        const SDL_Rect& clip, bool paintIsSolid) const {
     if (boxes.empty() || !ArePlainQuads(vertices, indices)) return batch.Add(vertices, indices);
     for (std::size_t first = 0; first < vertices.size(); first += 4) {
         const SDL_Vertex* quad = &vertices[first];
         if (IsOutside({quad, 4}, clip)) continue;
         const SDL_FPoint min{quad[0].tex_coord.x, quad[2].tex_coord.y}, max{quad[2].tex_coord.x, quad[0].tex_coord.y};
-        for (const SDL_FRect& box : boxes) {
-            const float left = std::max(box.x, min.x), right = std::min(box.x + box.w, max.x);
-            const float top = std::max(box.y, min.y), bottom = std::min(box.y + box.h, max.y);
+        for (const Box& box : boxes) {
+            const float left = std::max(box.Min.x, min.x), right = std::min(box.Max.x, max.x);
+            const float top = std::max(box.Min.y, min.y), bottom = std::min(box.Max.y, max.y);
             if (left >= right || top >= bottom) continue;
             const SDL_Vertex part[] = {VertexAt(quad, left, bottom), VertexAt(quad, right, bottom),
                                        VertexAt(quad, right, top), VertexAt(quad, left, top)};
-            batch.Add(part, Quad::Indices);
+            const bool isSolid = paintIsSolid && hasSolidCore && &box == &boxes.back();
+            isSolid ? batch.AddUnblended(part, Quad::Indices) : batch.Add(part, Quad::Indices);
         }
     }
 }

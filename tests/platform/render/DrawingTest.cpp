@@ -251,3 +251,22 @@ TEST(DrawingOnGL, ArtAtItsOwnSizeStaysSharpBetweenPixelsAndASecondCopyIsStillFil
     EXPECT_EQ(stage.At(50, 50), Gray(0));
     EXPECT_NEAR(stage.At(50, 150).r, 128, 32);
 }
+
+TEST_P(Drawing, ALargePictureWithASolidMiddleStillShowsWhatIsBehindItsHolesAndItsFading) {
+    const SpritePtr wall =
+        Sprite::Create(Texture::FromSvg("<svg width='800' height='800'><path fill='#fff' fill-rule='evenodd' d='M20 "
+                                        "20H780V780H20Z M40 40H120V120H40Z'/></svg>"));
+    Rect place{0, -600, 800, 800};
+    Color tint = Color::White();
+    Draw([&](Painter& painter) {
+        painter.FillRect({0, 0, 200, 400}, Color(1, 0, 0));
+        painter.DrawSprite(*wall, place, tint);
+    });
+    EXPECT_EQ(At(10, 100), Red);
+    EXPECT_EQ(At(80, 120), Red);
+    for (int y = 0; y < 180; y += 4) ASSERT_EQ(At(150, y), Gray(255)) << y;
+
+    place = {-300, -300, 800, 800};
+    tint.a = 0.5f;
+    EXPECT_THAT(At(100, 100), Looks(Pixel{255, 128, 128, 255}));
+}
