@@ -16,7 +16,8 @@ struct CloudPlace {
     Vector2 Anchor;
     float Width;
 };
-constexpr CloudPlace Clouds[] = {{{0.08f, 0.84f}, 300}, {{0.9f, 0.9f}, 240}, {{0.94f, 0.68f}, 340}, {{0.05f, 0.63f}, 220}};
+constexpr CloudPlace Clouds[] = {
+    {{0.08f, 0.84f}, 300}, {{0.9f, 0.9f}, 240}, {{0.94f, 0.68f}, 340}, {{0.05f, 0.63f}, 220}};
 
 }  // namespace
 

@@ -67,7 +67,8 @@ void AddFlights(const PopupFrame& frame, PopupDropBox& popup) {
 
 PopupDropBox& Build(Transform* parent) {
     const PopupFrame frame = Kit::AddPopupFrame(
-        parent, {.Name = "PopupDropBox", .Title = "Surprise Box!", .Size = {Style::PopupWidth, 1200}, .HasPanel = false});
+        parent,
+        {.Name = "PopupDropBox", .Title = "Surprise Box!", .Size = {Style::PopupWidth, 1200}, .HasPanel = false});
     auto& popup = frame.AddPopup<PopupDropBox>();
     popup.backgroundGroup = &AddBackground(frame);
     AddGift(frame, popup);
