@@ -31,9 +31,6 @@ bool SamplesExactly(SDL_Renderer* renderer) {
 
 // Touches nothing shared, so any thread may run it.
 Picture Prepare(const Texture& texture, int exponent, TextureLook look) {
-    if (texture.GetKind() == Texture::Kind::RenderTarget) {
-        return Picture(static_cast<int>(texture.Width()), static_cast<int>(texture.Height()));
-    }
     Picture picture = texture.Rasterize(std::ldexp(1.0f, exponent));
     PictureFilters::BleedEdges(picture);
     if (look == TextureLook::Gray) PictureFilters::MakeGray(picture);
@@ -49,6 +46,7 @@ Raster RasterCache::Get(const Texture& texture, float scale, TextureLook look) {
     const bool isTarget = texture.GetKind() == Texture::Kind::RenderTarget;
     const Variant key{ExponentFor(texture, scale), isTarget ? TextureLook::Colored : look};
     Level* level = Find(texture, key);
+    if (!level && isTarget) level = &AddTarget(texture, key);
     if (!level && sharpenInBackground) level = StandIn(texture, key);
     if (!level) level = &Add(texture, key, Prepare(texture, key.Exponent, key.Look));
     level->LastFrame = frame;
@@ -104,10 +102,14 @@ RasterCache::Level& RasterCache::Add(const Texture& texture, Variant key, Pictur
         return levels.emplace_back(
             Level{key, nullptr, true, {}, frame, Color::Hex(first.r << 16 | first.g << 8 | first.b)});
     }
-    const bool isTarget = texture.GetKind() == Texture::Kind::RenderTarget;
-    auto handle = Sdl::CreateTexture(renderer, isTarget ? SDL_TEXTUREACCESS_TARGET : SDL_TEXTUREACCESS_STATIC,
-                                     picture.Width(), picture.Height());
+    auto handle = Sdl::CreateTexture(renderer, SDL_TEXTUREACCESS_STATIC, picture.Width(), picture.Height());
     Sdl::Upload(handle.get(), {0, 0}, picture);
     return levels.emplace_back(Level{key, std::move(handle), PictureFilters::IsOpaque(picture),
                                      samplesExactly ? VisibleParts(picture) : VisibleParts(), frame});
+}
+
+RasterCache::Level& RasterCache::AddTarget(const Texture& texture, Variant key) {
+    auto handle =
+        Sdl::CreateClearTarget(renderer, static_cast<int>(texture.Width()), static_cast<int>(texture.Height()));
+    return entries[&texture].Levels.emplace_back(Level{key, std::move(handle), false, {}, frame});
 }

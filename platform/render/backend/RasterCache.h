@@ -60,6 +60,7 @@ private:
     // A softer raster to draw while the wanted one is made in the background; null when there is none.
     Level* StandIn(const Texture& texture, Variant key);
     Level& Add(const Texture& texture, Variant key, Picture picture);
+    Level& AddTarget(const Texture& texture, Variant key);
 
     SDL_Renderer* renderer;
     bool samplesExactly;

@@ -48,3 +48,19 @@ SDL_Rect Sdl::Intersection(const SDL_Rect& a, const SDL_Rect& b) {
     SDL_Rect both;
     return SDL_IntersectRect(&a, &b, &both) ? both : SDL_Rect{};
 }
+
+SdlPtr<SDL_Texture> Sdl::CreateClearTarget(SDL_Renderer* renderer, int width, int height) {
+    auto texture = CreateTexture(renderer, SDL_TEXTUREACCESS_TARGET, width, height);
+    SDL_Texture* const target = SDL_GetRenderTarget(renderer);
+    SDL_Rect clip;
+    SDL_RenderGetClipRect(renderer, &clip);
+    const bool isClipping = SDL_RenderIsClipEnabled(renderer);
+
+    SDL_SetRenderTarget(renderer, texture.get());
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 0);
+    SDL_RenderClear(renderer);
+
+    SDL_SetRenderTarget(renderer, target);
+    SDL_RenderSetClipRect(renderer, isClipping ? &clip : nullptr);
+    return texture;
+}

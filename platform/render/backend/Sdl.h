@@ -47,6 +47,8 @@ SdlPtr<T> Own(T* created, const char* what) {
 Picture ToPicture(SdlPtr<SDL_Surface> surface);
 // Filtered linearly.
 SdlPtr<SDL_Texture> CreateTexture(SDL_Renderer* renderer, SDL_TextureAccess access, int width, int height);
+// A transparent render target. What the renderer is drawing into stays as it is.
+SdlPtr<SDL_Texture> CreateClearTarget(SDL_Renderer* renderer, int width, int height);
 void Upload(SDL_Texture* texture, SDL_Point topLeft, const Picture& picture);
 // Reads from the renderer's current target.
 Picture ReadPixels(SDL_Renderer* renderer, const SDL_Rect& area);
