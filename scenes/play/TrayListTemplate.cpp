@@ -21,6 +21,7 @@ constexpr float TopHeight = 48.0f;
 constexpr float RimHeight = 34.0f;
 // The list overshoots upwards as it comes and goes, so the body carries on below the screen.
 constexpr float BottomHeight = 200.0f;
+constexpr float SeamOverlap = 2.0f;
 constexpr Vector2 HandleSize{180.0f, 20.0f};
 constexpr float HandleY = 18.0f;
 constexpr float ItemsBottom = 20.0f;
@@ -51,7 +52,8 @@ void AddTab(StickerScrollView& list) {
 }
 
 void AddDrawer(StickerScrollView& list) {
-    list.bottomImage = &AddSkinPart(list, "Bottom", Kit::Row(0.0f, 2.0f * BottomHeight, Anchor::Bottom));
+    list.bottomImage =
+        &AddSkinPart(list, "Bottom", Kit::Row(SeamOverlap, BottomHeight, Anchor::Bottom).WithPivot(Anchor::Top));
     list.bodyImage = &AddSkinPart(list, "Body", Kit::Stretch());
     list.topImage = &AddSkinPart(list, "Top", Kit::Row(0.0f, TopHeight, Anchor::Top).WithPivot(Anchor::Top));
     list.topImage->SetType(ImageType::Tiled);

@@ -6,8 +6,8 @@
 #include "platform/render/backend/Typeface.h"
 
 namespace {
-constexpr int PageSize = 1024;
-constexpr std::size_t MaxPages = 12;
+constexpr int PageSize = 512;
+constexpr std::size_t MaxPages = 48;
 // A clear rim that filtering fades into, at the edge of every glyph's quad.
 constexpr int Margin = 1;
 constexpr float SmallestSize = 16;
