@@ -1,5 +1,6 @@
 #include "scenes/AdServices.h"
 
+#include "scenes/AddChild.h"
 #include "scenes/kit.h"
 #include "services/ads/AdsManager.h"
 #include "services/ads/MediationManager.h"
@@ -19,9 +20,9 @@ SceneObject& AddNotLoadedNotice(Canvas& canvas) {
 
 void AddAdServices(Transform& root) {
     const BuildScope scope;
-    SceneObject::Create("AdsManager", &root).AddComponent<AdsManager>();
+    AddChild<AdsManager>(root, "AdsManager");
 
-    auto& mediation = SceneObject::Create("MediationManager", &root).AddComponent<MediationManager>();
+    auto& mediation = AddChild<MediationManager>(root, "MediationManager");
     mediation.adUnitId = {.Interstitial = "test-interstitial", .Rewarded = "test-rewarded"};
     Canvas& canvas = Kit::AddOverlayCanvas(&mediation.GetTransform(), "CanvasAds", Style::SortingOrder::Adverts);
     mediation.blocker = &Kit::AddBlocker(canvas, "AdBlocker", Style::Backdrop).Object();

@@ -5,6 +5,7 @@
 #include "play/sticker/StickerAnim.h"
 #include "play/sticker/StickerHighlighter.h"
 #include "play/sticker/Sticking.h"
+#include "scenes/AddChild.h"
 #include "scenes/kit/ParticleLooks.h"
 #include "scenes/kit/Style.h"
 
@@ -60,7 +61,7 @@ Prefab<Sticker> StickerTemplate() {
 Prefab<Star> StarTemplate() { return {"Star", BuildStar}; }
 
 Utilities::MeshFold& BuildMeshFold(Transform& parent) {
-    auto& fold = SceneObject::Create("Fold", &parent).AddComponent<Utilities::MeshFold>();
+    auto& fold = AddChild<Utilities::MeshFold>(parent, "Fold");
     fold.meshRenderer = &fold.Object().AddComponent<MeshRenderer>();
     fold.meshRenderer->GetMaterial()->SetColor(MaterialProperty::BackColor, PaperBack);
     fold.pinPointTransform = &SceneObject::Create("PinPoint", &fold.GetTransform()).GetTransform();
@@ -69,9 +70,9 @@ Utilities::MeshFold& BuildMeshFold(Transform& parent) {
 }
 
 StickerHighlighter& BuildStickerHighlighter(Transform& parent) {
-    auto& highlighter = SceneObject::Create("StickerHighlighter", &parent).AddComponent<StickerHighlighter>();
+    auto& highlighter = AddChild<StickerHighlighter>(parent, "StickerHighlighter");
     highlighter.mask = &highlighter.Object().AddComponent<SpriteMask>();
-    auto& outline = SceneObject::Create("Outline", &highlighter.GetTransform()).AddComponent<SpriteRenderer>();
+    auto& outline = AddChild<SpriteRenderer>(highlighter, "Outline");
     outline.SetColor(Style::Hint);
     outline.SetSortingOrder(HighlightOrder);
     outline.SetMaskInteraction(SpriteMaskInteraction::VisibleOutsideMask);

@@ -1,5 +1,6 @@
 #include "scenes/shell/ShellBuilder.h"
 
+#include "scenes/AddChild.h"
 #include "scenes/kit.h"
 #include "shell/transitions/IrisAnimation.h"
 
@@ -36,7 +37,7 @@ IrisAnimation& AddIris(Transform& root) {
 
 UIManager& AddUIManager(Transform& root, PopupsContainer popups) {
     const BuildScope scope;
-    auto& manager = SceneObject::Create("UIManager", &root).AddComponent<UIManager>();
+    auto& manager = AddChild<UIManager>(root, "UIManager");
     manager.popupsContainer = std::move(popups);
     Canvas& popupCanvas = Kit::AddOverlayCanvas(&root, "PopupCanvas", Style::SortingOrder::Popups);
     manager.popupParent = &Kit::AddRect(popupCanvas, "Popups");
@@ -48,7 +49,7 @@ UIManager& AddUIManager(Transform& root, PopupsContainer popups) {
 
 LoadSceneManager& AddLoadSceneManager(Transform& root) {
     const BuildScope scope;
-    auto& manager = SceneObject::Create("LoadSceneManager", &root).AddComponent<LoadSceneManager>();
+    auto& manager = AddChild<LoadSceneManager>(root, "LoadSceneManager");
     manager.transition = &AddIris(root);
     return manager;
 }
