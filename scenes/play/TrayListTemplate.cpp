@@ -51,21 +51,24 @@ void AddTab(StickerScrollView& list) {
     list.tickTransform = &Kit::AddImage(tab, Arts::Check, Kit::At(TabFace, TickSize, Anchor::Top)).GetRectTransform();
 }
 
-void AddDrawer(StickerScrollView& list) {
+// A waiting list shows only its tab: its drawer and its row come and go together.
+CanvasGroup& AddDrawer(StickerScrollView& list) {
+    CanvasGroup& drawer = Kit::AddGroup(list, "Drawer", Kit::Stretch());
+    list.canvasGroupItems = &drawer;
+    list.ShowCanvas(false);
     list.bottomImage =
-        &AddSkinPart(list, "Bottom", Kit::Row(SeamOverlap, BottomHeight, Anchor::Bottom).WithPivot(Anchor::Top));
-    list.bodyImage = &AddSkinPart(list, "Body", Kit::Stretch());
-    list.topImage = &AddSkinPart(list, "Top", Kit::Row(0.0f, TopHeight, Anchor::Top).WithPivot(Anchor::Top));
+        &AddSkinPart(drawer, "Bottom", Kit::Row(SeamOverlap, BottomHeight, Anchor::Bottom).WithPivot(Anchor::Top));
+    list.bodyImage = &AddSkinPart(drawer, "Body", Kit::Stretch());
+    list.topImage = &AddSkinPart(drawer, "Top", Kit::Row(0.0f, TopHeight, Anchor::Top).WithPivot(Anchor::Top));
     list.topImage->SetType(ImageType::Tiled);
     list.topTransform = &list.topImage->GetRectTransform();
-    list.handleImage = &AddSkinPart(list, "Handle", Kit::At({0.0f, HandleY}, HandleSize, Anchor::Bottom));
+    list.handleImage = &AddSkinPart(drawer, "Handle", Kit::At({0.0f, HandleY}, HandleSize, Anchor::Bottom));
+    return drawer;
 }
 
-void AddRow(StickerScrollView& list) {
+void AddRow(StickerScrollView& list, CanvasGroup& drawer) {
     // No mask: the screen's edges clip the row, and a lifted sticker has to leave the viewport.
-    CanvasGroup& viewport = Kit::AddGroup(list, "Viewport", Kit::Stretch(0.0f, ItemsBottom, 0.0f, RimHeight));
-    list.canvasGroupItems = &viewport;
-    list.ShowCanvas(false);
+    RectTransform& viewport = Kit::AddRect(drawer, "Viewport", Kit::Stretch(0.0f, ItemsBottom, 0.0f, RimHeight));
 
     RectTransform& row = Kit::AddRect(viewport, "Content", Kit::At({}, {0.0f, TrayOptionHeight}));
     list.horizontalLayoutGroup = &row.Object().AddComponent<HorizontalLayoutGroup>();
@@ -77,7 +80,7 @@ void AddRow(StickerScrollView& list) {
 
     auto& scroll = list.Object().AddComponent<ScrollRect>();
     scroll.content = &row;
-    scroll.viewport = &viewport.GetRectTransform();
+    scroll.viewport = &viewport;
     scroll.vertical = false;
 }
 
@@ -89,8 +92,7 @@ Prefab<StickerScrollView> TrayListTemplate() {
                 list.stickerOptionTemplate = option;
                 for (const SkinStyle& style : Skins) list.skins.push_back(LoadSkin(style));
                 AddTab(list);
-                AddDrawer(list);
-                AddRow(list);
+                AddRow(list, AddDrawer(list));
                 return list;
             }};
 }
