@@ -77,7 +77,8 @@ void RenderBackend::Draw(Renderer& renderer) {
 
 void RenderBackend::Present() {
     if (kind != DisplayKind::Window) {
-        ReadScreen({0, 0, 1, 1});
+        painter.Finish(*screen);
+        device.Submit();
         return;
     }
     SDL_Renderer* renderer = device.GetRenderer();

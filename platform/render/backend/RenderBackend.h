@@ -19,7 +19,7 @@ public:
 
     // Off-screen cameras, then the screen's cameras, then the overlays.
     void DrawScene();
-    // Scales the screen into the window. Without one it only waits until the drawing is done.
+    // Scales the screen into the window. Without one it only hands the frame to the driver.
     void Present();
     // `area` is from the top left.
     Picture ReadScreen(const SDL_Rect& area);

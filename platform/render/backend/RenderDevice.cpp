@@ -43,4 +43,10 @@ void RenderDevice::OpenWindow(Uint32 flags, int width, int height) {
     window = Sdl::Own(SDL_CreateWindow("", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags),
                       "Cannot open a window");
     renderer = Sdl::Own(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_TARGETTEXTURE), "Cannot create a renderer");
+    if (SDL_GL_GetCurrentContext()) glFlush = reinterpret_cast<GlFlush>(SDL_GL_GetProcAddress("glFlush"));
+}
+
+void RenderDevice::Submit() {
+    SDL_RenderFlush(renderer.get());
+    if (glFlush) glFlush();
 }
