@@ -23,12 +23,6 @@ int ExponentFor(const Texture& texture, float scale) {
     return std::min(std::max(wanted, SmallestExponent), largest);
 }
 
-// The software renderer rounds texture coordinates to whole pixels, which would shift the parts of a trimmed quad.
-bool SamplesExactly(SDL_Renderer* renderer) {
-    SDL_RendererInfo info;
-    return SDL_GetRendererInfo(renderer, &info) == 0 && !(info.flags & SDL_RENDERER_SOFTWARE);
-}
-
 // Touches nothing shared, so any thread may run it.
 Picture Prepare(const Texture& texture, int exponent, TextureLook look) {
     Picture picture = texture.Rasterize(std::ldexp(1.0f, exponent));
@@ -40,7 +34,7 @@ Picture Prepare(const Texture& texture, int exponent, TextureLook look) {
 }  // namespace
 
 RasterCache::RasterCache(SDL_Renderer* renderer, bool sharpenInBackground)
-    : renderer(renderer), samplesExactly(SamplesExactly(renderer)), sharpenInBackground(sharpenInBackground) {}
+    : renderer(renderer), samplesExactly(Sdl::SamplesExactly(renderer)), sharpenInBackground(sharpenInBackground) {}
 
 Raster RasterCache::Get(const Texture& texture, float scale, TextureLook look) {
     const bool isTarget = texture.GetKind() == Texture::Kind::RenderTarget;

@@ -64,3 +64,14 @@ SdlPtr<SDL_Texture> Sdl::CreateClearTarget(SDL_Renderer* renderer, int width, in
     SDL_RenderSetClipRect(renderer, isClipping ? &clip : nullptr);
     return texture;
 }
+
+bool Sdl::IsUpright(const SDL_Vertex* corners) {
+    const auto sameX = [&](int a, int b) { return corners[a].position.x == corners[b].position.x; };
+    const auto sameY = [&](int a, int b) { return corners[a].position.y == corners[b].position.y; };
+    return sameY(0, 1) && sameY(3, 2) && sameX(0, 3) && sameX(1, 2);
+}
+
+bool Sdl::SamplesExactly(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    return SDL_GetRendererInfo(renderer, &info) == 0 && !(info.flags & SDL_RENDERER_SOFTWARE);
+}

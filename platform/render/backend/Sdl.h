@@ -54,4 +54,9 @@ void Upload(SDL_Texture* texture, SDL_Point topLeft, const Picture& picture);
 Picture ReadPixels(SDL_Renderer* renderer, const SDL_Rect& area);
 // Empty when they do not meet.
 SDL_Rect Intersection(const SDL_Rect& a, const SDL_Rect& b);
+// False for the software renderer, which rounds texture coordinates to whole pixels: the parts of a quad cut in
+// two would no longer meet.
+bool SamplesExactly(SDL_Renderer* renderer);
+// Whether the four corners of a quad, in order round it, make a rectangle along the target's axes.
+bool IsUpright(const SDL_Vertex* corners);
 }  // namespace Sdl

@@ -166,7 +166,7 @@ void SdlPainter::Submit(const Raster& raster, std::span<const Vertex> vertices, 
     if (premultiplied) blend = Compositor::PremultipliedBlend();
     if (additive) blend = SDL_BLENDMODE_ADD;
     const bool unfiltered = raster.MaySnap && SnapToPixels(raster.Handle, placed, indices);
-    batch.Use(raster.Handle, blend, unfiltered ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    batch.Use({raster.Handle, blend, unfiltered ? SDL_ScaleModeNearest : SDL_ScaleModeLinear});
     if (raster.Parts) return raster.Parts->Draw(batch, placed, indices, scopes.back().Clip, paintIsSolid);
     batch.Add(placed, indices);
 }

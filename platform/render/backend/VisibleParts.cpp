@@ -1,7 +1,9 @@
 #include "platform/render/backend/VisibleParts.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <optional>
 
 #include "platform/render/Quad.h"
 
@@ -14,6 +16,10 @@ constexpr int CoreCellSize = 16;
 constexpr std::size_t MaxBoxes = 24;
 constexpr float MaxCoverage = 0.8f;
 constexpr float PositionSlack = 0.01f;
+constexpr int CellSizes[] = {16, 32};
+constexpr std::size_t MaxCellBoxes = 512;
+// Below this each flat box costs the driver more than filling it saves.
+constexpr float SmallestFlatShare = 0.2f;
 
 bool HasOnlyAlpha(const Picture& picture, const SDL_Rect& area, int alpha) {
     for (int y = area.y; y < area.y + area.h; ++y) {
@@ -90,6 +96,14 @@ bool IsOutside(std::span<const SDL_Vertex> quad, const SDL_Rect& clip) {
            all([&](SDL_FPoint p) { return p.y < clip.y; }) || all([&](SDL_FPoint p) { return p.y > clip.y + clip.h; });
 }
 
+Uint8 Times(Uint8 a, Uint8 b) { return static_cast<Uint8>((a * b + 127) / 255); }
+
+// The colour that sampling a flat box would give at this vertex.
+void Tint(SDL_Vertex& vertex, Pixel flat) {
+    SDL_Color& color = vertex.color;
+    color = {Times(color.r, flat.r), Times(color.g, flat.g), Times(color.b, flat.b), Times(color.a, flat.a)};
+}
+
 // The point of a plain quad that shows the given point of the texture.
 SDL_Vertex VertexAt(const SDL_Vertex* quad, float u, float v) {
     const float across = Mathf::InverseLerp(quad[0].tex_coord.x, quad[1].tex_coord.x, u);
@@ -106,10 +120,22 @@ SDL_Vertex VertexAt(const SDL_Vertex* quad, float u, float v) {
             {shade(&SDL_Color::r), shade(&SDL_Color::g), shade(&SDL_Color::b), shade(&SDL_Color::a)},
             {u, v}};
 }
+
+// The part of a box of the texture that a plain quad shows, as a quad of its own.
+std::optional<std::array<SDL_Vertex, 4>> Shown(const SDL_Vertex* quad, SDL_FPoint min, SDL_FPoint max) {
+    const float left = std::max(min.x, quad[0].tex_coord.x), right = std::min(max.x, quad[2].tex_coord.x);
+    const float top = std::max(min.y, quad[2].tex_coord.y), bottom = std::min(max.y, quad[0].tex_coord.y);
+    if (left >= right || top >= bottom) return std::nullopt;
+    return std::array{VertexAt(quad, left, bottom), VertexAt(quad, right, bottom), VertexAt(quad, right, top),
+                      VertexAt(quad, left, top)};
+}
 }  // namespace
 
 VisibleParts::VisibleParts(const Picture& picture) {
-    if (picture.Width() * picture.Height() < SmallestPicture || SplitAroundSolidCore(picture)) return;
+    if (picture.Width() * picture.Height() < SmallestPicture) return;
+    FindSolidCore(picture);
+    SplitIntoCells(picture);
+    if (SplitAroundSolidCore()) return;
     std::vector<SDL_Rect> areas = {{0, 0, picture.Width(), picture.Height()}};
     for (const bool rows : {true, false, true}) areas = Cut(picture, areas, rows);
 
@@ -123,36 +149,94 @@ VisibleParts::VisibleParts(const Picture& picture) {
     if (boxes.size() > MaxBoxes || coverage > MaxCoverage) boxes.clear();
 }
 
-bool VisibleParts::SplitAroundSolidCore(const Picture& picture) {
-    if (picture.Width() * picture.Height() < SmallestSolidCore) return false;
-    const SDL_Rect core = SolidCore(picture);
-    if (core.w * core.h < SmallestSolidCore) return false;
-
-    // A grid of nine, whose boxes meet corner to corner, so that no crack opens when the picture turns.
+void VisibleParts::FindSolidCore(const Picture& picture) {
+    if (picture.Width() * picture.Height() < SmallestSolidCore) return;
+    const SDL_Rect solid = SolidCore(picture);
+    if (solid.w * solid.h < SmallestSolidCore) return;
     const float width = picture.Width(), height = picture.Height();
-    const float xs[] = {0, (core.x + Rim) / width, (core.x + core.w - Rim) / width, 1};
-    const float ys[] = {0, (core.y + Rim) / height, (core.y + core.h - Rim) / height, 1};
+    core = {{(solid.x + Rim) / width, (solid.y + Rim) / height},
+            {(solid.x + solid.w - Rim) / width, (solid.y + solid.h - Rim) / height},
+            CellLook::Opaque};
+}
+
+bool VisibleParts::SplitAroundSolidCore() {
+    if (!HasCore()) return false;
+    // A grid of nine, whose boxes meet corner to corner, so that no crack opens when the picture turns.
+    const float xs[] = {0, core.Min.x, core.Max.x, 1};
+    const float ys[] = {0, core.Min.y, core.Max.y, 1};
     for (const int row : {0, 2, 1}) {
         for (const int column : {0, 2, 1}) boxes.push_back({{xs[column], ys[row]}, {xs[column + 1], ys[row + 1]}});
     }
-    return hasSolidCore = true;
+    boxes.back().Look = CellLook::Opaque;
+    return true;
+}
+
+void VisibleParts::SplitIntoCells(const Picture& picture) {
+    for (const int cellSize : CellSizes) {
+        const PictureCells cells(picture, cellSize);
+        if (cells.FlatShare() < SmallestFlatShare) return;
+        if (cells.Boxes().size() > MaxCellBoxes) continue;
+        const float width = picture.Width(), height = picture.Height();
+        for (const PictureCells::Box& cell : cells.Boxes()) {
+            const SDL_Rect& area = cell.Area;
+            uprightBoxes.push_back({{area.x / width, area.y / height},
+                                    {(area.x + area.w) / width, (area.y + area.h) / height},
+                                    cell.Look,
+                                    cell.Color});
+        }
+        return;
+    }
+}
+
+// Cut into cells, the opaque middle no longer covers whole tiles of the driver's, which would then draw what lies
+// under it too.
+void VisibleParts::CoverCore(TriangleBatch& batch, std::span<const SDL_Vertex> vertices, const SDL_Rect& clip) const {
+    for (std::size_t first = 0; first < vertices.size(); first += 4) {
+        if (IsOutside(vertices.subspan(first, 4), clip)) continue;
+        const auto shown = Shown(&vertices[first], core.Min, core.Max);
+        if (!shown) continue;
+        const SDL_FPoint from = (*shown)[0].position, to = (*shown)[2].position;
+        batch.Cover({std::min(from.x, to.x), std::min(from.y, to.y), std::abs(to.x - from.x), std::abs(to.y - from.y)});
+    }
+}
+
+const std::vector<VisibleParts::Box>& VisibleParts::BoxesFor(std::span<const SDL_Vertex> vertices) const {
+    if (uprightBoxes.empty()) return boxes;
+    for (std::size_t first = 0; first < vertices.size(); first += 4) {
+        // Along the target's axes, boxes that meet on a line of the picture meet on the target too.
+        if (!Sdl::IsUpright(&vertices[first])) return boxes;
+    }
+    return uprightBoxes;
 }
 
 void VisibleParts::Draw(TriangleBatch& batch, std::span<const SDL_Vertex> vertices, std::span<const int> indices,
                         const SDL_Rect& clip, bool paintIsSolid) const {
-    if (boxes.empty() || !ArePlainQuads(vertices, indices)) return batch.Add(vertices, indices);
-    for (std::size_t first = 0; first < vertices.size(); first += 4) {
-        const SDL_Vertex* quad = &vertices[first];
-        if (IsOutside({quad, 4}, clip)) continue;
-        const SDL_FPoint min{quad[0].tex_coord.x, quad[2].tex_coord.y}, max{quad[2].tex_coord.x, quad[0].tex_coord.y};
-        for (const Box& box : boxes) {
-            const float left = std::max(box.Min.x, min.x), right = std::min(box.Max.x, max.x);
-            const float top = std::max(box.Min.y, min.y), bottom = std::min(box.Max.y, max.y);
-            if (left >= right || top >= bottom) continue;
-            const SDL_Vertex part[] = {VertexAt(quad, left, bottom), VertexAt(quad, right, bottom),
-                                       VertexAt(quad, right, top), VertexAt(quad, left, top)};
-            const bool isSolid = paintIsSolid && hasSolidCore && &box == &boxes.back();
-            isSolid ? batch.AddUnblended(part, Quad::Indices) : batch.Add(part, Quad::Indices);
+    if (!ArePlainQuads(vertices, indices)) return batch.Add(vertices, indices);
+    const std::vector<Box>& parts = BoxesFor(vertices);
+    if (parts.empty()) return batch.Add(vertices, indices);
+
+    const TriangleBatch::Setting picture = batch.Current();
+    const auto settingFor = [&](const Box& box) -> TriangleBatch::Setting {
+        const bool hides =
+            paintIsSolid && box.Look != CellLook::Mixed && (box.Look != CellLook::Flat || box.Color.a == 255);
+        return {box.Look == CellLook::Flat ? nullptr : picture.Texture, hides ? SDL_BLENDMODE_NONE : picture.Blend,
+                picture.Filter};
+    };
+    if (paintIsSolid && &parts == &uprightBoxes && HasCore()) CoverCore(batch, vertices, clip);
+    // The boxes do not overlap, so each look goes in a pass of its own and changes the batch but once.
+    for (const CellLook look : {CellLook::Mixed, CellLook::Opaque, CellLook::Flat}) {
+        for (std::size_t first = 0; first < vertices.size(); first += 4) {
+            if (IsOutside(vertices.subspan(first, 4), clip)) continue;
+            for (const Box& box : parts) {
+                if (box.Look != look) continue;
+                auto part = Shown(&vertices[first], box.Min, box.Max);
+                if (!part) continue;
+                if (look == CellLook::Flat) {
+                    for (SDL_Vertex& vertex : *part) Tint(vertex, box.Color);
+                }
+                batch.Use(settingFor(box));
+                batch.Add(*part, Quad::Indices);
+            }
         }
     }
 }

@@ -270,3 +270,31 @@ TEST_P(Drawing, ALargePictureWithASolidMiddleStillShowsWhatIsBehindItsHolesAndIt
     tint.a = 0.5f;
     EXPECT_THAT(At(100, 100), Looks(Pixel{255, 128, 128, 255}));
 }
+
+TEST(DrawingOnGL, FillingFlatPartsAndLeavingOutWhatTheyHideChangesNothing) {
+    Stage stage(DisplayKind::Offscreen);
+    const SpritePtr art = Sprite::Create(Texture::FromSvg(
+        "<svg width='400' height='400'><defs><linearGradient id='g' x1='0%' x2='100%'>"
+        "<stop offset='0%' stop-color='#f80'/><stop offset='100%' stop-color='#08f'/></linearGradient></defs>"
+        "<rect x='20' y='20' width='360' height='170' fill='#3a6'/>"
+        "<rect x='20' y='210' width='360' height='80' fill='url(#g)'/>"
+        "<circle cx='200' cy='330' r='60' fill='#c24' fill-opacity='0.5'/></svg>"));
+    Sketch& sketch = stage.Add<Sketch>({});
+    sketch.strokes = [&](Painter& painter) {
+        painter.FillRect({0, 0, 200, 400}, {Color(1, 0.2f, 0.2f), Color(0.2f, 0.2f, 1)});
+        painter.DrawSprite(*art, {-100, 0, 400, 400});
+        painter.DrawSprite(*art, {40, 90, 150, 150}, {Color::White(), Color(1, 1, 0.5f)});
+    };
+
+    const Picture upright = ScreenCapture::Read();
+    // Turned by far less than a pixel, nothing stands upright: every part is sampled and nothing is left out.
+    sketch.GetTransform().SetLocalEulerAngles({0, 0, 0.001f});
+    const Picture turned = ScreenCapture::Read();
+    int different = 0;
+    for (std::size_t i = 0; i < turned.Pixels().size(); ++i) {
+        different += Difference(upright.Pixels()[i], turned.Pixels()[i]) > 4;
+    }
+    EXPECT_EQ(different, 0);
+    EXPECT_THAT(upright.At(20, 300), Looks(Pixel{51, 170, 102, 255})) << "flat green";
+    EXPECT_THAT(upright.At(199, 399), Looks(Pixel{255, 51, 51, 255})) << "the background at the top shows";
+}
