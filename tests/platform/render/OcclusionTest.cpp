@@ -80,7 +80,9 @@ TEST(Occlusion, LeavesOutWhatLaterDrawingHidesAndCutsUprightQuadsToWhatShows) {
     for (const Case& c : cases) {
         const Shape shown = CutUnder(c.shape, c.areas);
         EXPECT_FLOAT_EQ(shown.Area(), c.shownArea) << c.name;
-        if (c.quads) EXPECT_EQ(shown.Indices.size(), c.quads * 6) << c.name;
+        if (c.quads) {
+            EXPECT_EQ(shown.Indices.size(), c.quads * 6) << c.name;
+        }
     }
 }
 
@@ -99,7 +101,7 @@ TEST(Occlusion, KeepsTheLargestAreasAndTakesThemFromQuadsDrawnWithoutBlending) {
     Occlusion hidden;
     // Nine areas across the square, the one at its left the smallest: only that strip is drawn.
     hidden.Add({0, 0, 64, 100});
-    for (int i = 1; i < 9; ++i) hidden.Add({i * 100.0f - 36, 0, 100, 100 + i});
+    for (int i = 1; i < 9; ++i) hidden.Add({i * 100.0f - 36, 0, 100, 100.0f + i});
     Shape shape = Shape::Square({0, 0, 800, 100});
     hidden.Cut(shape.Vertices, shape.Indices);
     EXPECT_FLOAT_EQ(shape.Area(), 6400);
