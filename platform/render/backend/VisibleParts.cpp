@@ -18,8 +18,9 @@ constexpr float MaxCoverage = 0.8f;
 constexpr float PositionSlack = 0.01f;
 constexpr int CellSizes[] = {16, 32};
 constexpr std::size_t MaxCellBoxes = 512;
-// Below this each flat box costs the driver more than filling it saves.
+// With less, the extra boxes and the change to plain fills cost the driver more than filling saves.
 constexpr float SmallestFlatShare = 0.2f;
+constexpr float SmallestFlatArea = 200 * 200;
 
 bool HasOnlyAlpha(const Picture& picture, const SDL_Rect& area, int alpha) {
     for (int y = area.y; y < area.y + area.h; ++y) {
@@ -174,7 +175,8 @@ bool VisibleParts::SplitAroundSolidCore() {
 void VisibleParts::SplitIntoCells(const Picture& picture) {
     for (const int cellSize : CellSizes) {
         const PictureCells cells(picture, cellSize);
-        if (cells.FlatShare() < SmallestFlatShare) return;
+        const float flatArea = cells.FlatShare() * picture.Width() * picture.Height();
+        if (cells.FlatShare() < SmallestFlatShare || flatArea < SmallestFlatArea) return;
         if (cells.Boxes().size() > MaxCellBoxes) continue;
         const float width = picture.Width(), height = picture.Height();
         for (const PictureCells::Box& cell : cells.Boxes()) {
