@@ -173,6 +173,7 @@ bool VisibleParts::SplitAroundSolidCore() {
 }
 
 void VisibleParts::SplitIntoCells(const Picture& picture) {
+    if (static_cast<float>(picture.Width()) * picture.Height() < SmallestFlatArea) return;
     for (const int cellSize : CellSizes) {
         const PictureCells cells(picture, cellSize);
         const float flatArea = cells.FlatShare() * picture.Width() * picture.Height();
