@@ -6,7 +6,7 @@
 #include "platform/render/Quad.h"
 
 namespace {
-constexpr std::size_t MaxAreas = 8;
+constexpr std::size_t MaxAreas = 16;
 // A smaller area hides too little to be worth testing against.
 constexpr float SmallestArea = 64 * 64;
 // A thinner overlap is drawn twice rather than cut into slivers.
@@ -29,14 +29,6 @@ bool IsEven(const SDL_Vertex* quad) {
     return isEven([](const SDL_Vertex& v) { return v.tex_coord.x; }) &&
            isEven([](const SDL_Vertex& v) { return v.tex_coord.y; }) && isEvenColor(&SDL_Color::r) &&
            isEvenColor(&SDL_Color::g) && isEvenColor(&SDL_Color::b) && isEvenColor(&SDL_Color::a);
-}
-
-bool IsQuadAt(std::span<const int> indices, std::size_t first) {
-    if (first + std::size(Quad::Indices) > indices.size()) return false;
-    for (std::size_t k = 0; k < std::size(Quad::Indices); ++k) {
-        if (indices[first + k] != indices[first] + Quad::Indices[k]) return false;
-    }
-    return true;
 }
 
 Box BoundsOf(std::span<const SDL_Vertex> corners) {
@@ -93,7 +85,7 @@ void Occlusion::Add(const SDL_FRect& area) {
 }
 
 void Occlusion::AddOpaque(std::span<const SDL_Vertex> vertices, std::span<const int> indices) {
-    for (std::size_t first = 0; IsQuadAt(indices, first); first += std::size(Quad::Indices)) {
+    for (std::size_t first = 0; Quad::StartsAt(indices, first); first += std::size(Quad::Indices)) {
         const auto corners = vertices.subspan(indices[first], 4);
         if (!Sdl::IsUpright(corners.data())) continue;
         const Box box = BoundsOf(corners);
@@ -107,8 +99,8 @@ void Occlusion::Cut(std::vector<SDL_Vertex>& vertices, std::vector<int>& indices
     std::vector<int> keptIndices;
     std::vector<Box> pieces, next;
     for (std::size_t first = 0; first + 3 <= indices.size();) {
-        const bool isQuad =
-            IsQuadAt(indices, first) && Sdl::IsUpright(&vertices[indices[first]]) && IsEven(&vertices[indices[first]]);
+        const bool isQuad = Quad::StartsAt(indices, first) && Sdl::IsUpright(&vertices[indices[first]]) &&
+                            IsEven(&vertices[indices[first]]);
         const std::size_t count = isQuad ? std::size(Quad::Indices) : 3;
         std::vector<SDL_Vertex> corners;
         for (std::size_t k = 0; k < (isQuad ? 4 : 3); ++k) {

@@ -44,8 +44,13 @@ Raster RasterCache::Get(const Texture& texture, float scale, TextureLook look) {
     if (!level && sharpenInBackground) level = StandIn(texture, key);
     if (!level) level = &Add(texture, key, Prepare(texture, key.Exponent, key.Look));
     level->LastFrame = frame;
-    return {level->Handle.get(), level->IsOpaque, isTarget,
-            &level->Parts,       level->Fill,     samplesExactly && level->Handle && !isTarget};
+    return {level->Handle.get(),
+            level->IsOpaque,
+            isTarget,
+            &level->Parts,
+            level->Fill,
+            samplesExactly && level->Handle && !isTarget,
+            isTarget};
 }
 
 void RasterCache::EndFrame() {

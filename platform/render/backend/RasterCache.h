@@ -17,6 +17,7 @@ struct Raster {
     const VisibleParts* Parts = nullptr;  // good until the next raster is asked for
     Color Fill;                           // the plain colour; white beside a handle
     bool MaySnap = false;  // drawn at its own size it may move onto whole pixels; glyphs must keep their spacing
+    bool IsLive = false;   // a camera draws into it, so its pixels change from frame to frame
 };
 
 // Keeps each texture rasterised near the size it is drawn at. Sizes go in powers of two, so that a zoom or a scale

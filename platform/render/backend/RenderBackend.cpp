@@ -47,6 +47,8 @@ RenderBackend::RenderBackend(DisplayKind kind)
 void RenderBackend::DrawScene() {
     const std::vector<Renderer*> renderers = BuildDrawList();
     for (const bool offScreen : {true, false}) {
+        // Most of the screen stays as it was from one frame to the next.
+        if (!offScreen) painter.BeginFrame(*screen);
         for (const Camera* camera : Camera::All()) {
             if (!camera->IsDestroyed() && (camera->TargetTexture() != nullptr) == offScreen) {
                 DrawCamera(*camera, renderers);

@@ -1,10 +1,20 @@
 #include "platform/render/backend/Sdl.h"
 
+#include <atomic>
 #include <stdexcept>
 
 namespace {
+std::atomic<std::uint64_t> releasedTextures{0};
+
 int Pitch(const Picture& picture) { return picture.Width() * static_cast<int>(sizeof(Pixel)); }
 }  // namespace
+
+void SdlDeleter::operator()(SDL_Texture* texture) const {
+    ++releasedTextures;
+    SDL_DestroyTexture(texture);
+}
+
+std::uint64_t Sdl::ReleasedTextures() { return releasedTextures; }
 
 SdlSubsystem::SdlSubsystem(Uint32 flag) : flag(flag) {
     if (SDL_InitSubSystem(flag) != 0) Sdl::Fail("Cannot start SDL");

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -10,7 +11,8 @@
 struct SdlDeleter {
     void operator()(SDL_Window* window) const { SDL_DestroyWindow(window); }
     void operator()(SDL_Renderer* renderer) const { SDL_DestroyRenderer(renderer); }
-    void operator()(SDL_Texture* texture) const { SDL_DestroyTexture(texture); }
+    // Counted, for those who keep a texture's address.
+    void operator()(SDL_Texture* texture) const;
     void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
     void operator()(SDL_RWops* stream) const { SDL_RWclose(stream); }
 };
@@ -54,6 +56,8 @@ void Upload(SDL_Texture* texture, SDL_Point topLeft, const Picture& picture);
 Picture ReadPixels(SDL_Renderer* renderer, const SDL_Rect& area);
 // Empty when they do not meet.
 SDL_Rect Intersection(const SDL_Rect& a, const SDL_Rect& b);
+// How many textures have been destroyed so far in the run. A new one may have the address of one that is gone.
+std::uint64_t ReleasedTextures();
 // False for the software renderer, which rounds texture coordinates to whole pixels: the parts of a quad cut in
 // two would no longer meet.
 bool SamplesExactly(SDL_Renderer* renderer);

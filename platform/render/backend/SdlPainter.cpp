@@ -83,11 +83,12 @@ void SdlPainter::Begin(const Texture& target, const TargetView& newView, std::op
     view = newView;
     targetSize = target.Size();
     scopes.clear();
-    Push({Finish(target), {0, 0, static_cast<int>(targetSize.x), static_cast<int>(targetSize.y)}});
-    if (!clearColor) return;
-    const SDL_Color color = ToBytes(Premultiplied(*clearColor));
-    SDL_SetRenderDrawColor(renderer, color.r, color.g, color.b, color.a);
-    SDL_RenderClear(renderer);
+    Push({HandleOf(target), {0, 0, static_cast<int>(targetSize.x), static_cast<int>(targetSize.y)}});
+    if (clearColor) batch.Clear(ToBytes(Premultiplied(*clearColor)));
+}
+
+void SdlPainter::BeginFrame(const Texture& target) {
+    batch.BeginFrame(HandleOf(target), {0, 0, static_cast<int>(target.Width()), static_cast<int>(target.Height())});
 }
 
 void SdlPainter::PopAll() {
@@ -96,14 +97,16 @@ void SdlPainter::PopAll() {
 
 SDL_Texture* SdlPainter::Finish(const Texture& target) {
     batch.Flush();
-    return rasters.Get(target, 1, TextureLook::Colored).Handle;
+    return HandleOf(target);
 }
 
 void SdlPainter::EndFrame() {
-    batch.Flush();
+    batch.EndFrame();
     rasters.EndFrame();
     glyphs.EndFrame();
 }
+
+SDL_Texture* SdlPainter::HandleOf(const Texture& target) { return rasters.Get(target, 1, TextureLook::Colored).Handle; }
 
 void SdlPainter::SetTransform(const Matrix& localToWorld) {
     const auto onTarget = [&](Vector2 world) { return Vector2{world.x, -world.y} * view.PixelsPerUnit; };
@@ -166,7 +169,7 @@ void SdlPainter::Submit(const Raster& raster, std::span<const Vertex> vertices, 
     if (premultiplied) blend = Compositor::PremultipliedBlend();
     if (additive) blend = SDL_BLENDMODE_ADD;
     const bool unfiltered = raster.MaySnap && SnapToPixels(raster.Handle, placed, indices);
-    batch.Use({raster.Handle, blend, unfiltered ? SDL_ScaleModeNearest : SDL_ScaleModeLinear});
+    batch.Use({raster.Handle, blend, unfiltered ? SDL_ScaleModeNearest : SDL_ScaleModeLinear, raster.IsLive});
     if (raster.Parts) return raster.Parts->Draw(batch, placed, indices, scopes.back().Clip, paintIsSolid);
     batch.Add(placed, indices);
 }

@@ -22,6 +22,8 @@ public:
 
     // Starts drawing into a render target, clearing it first when a colour is given.
     void Begin(const Texture& target, const TargetView& view, std::optional<Color> clearColor);
+    // Until EndFrame, what is drawn into `target` is kept, and only what changed since the last frame is drawn.
+    void BeginFrame(const Texture& target);
     // Pops the clips and masks that a renderer left pushed.
     void PopAll();
     // Hands everything drawn to the renderer; gives its texture for the render target.
@@ -45,6 +47,7 @@ private:
         ScopeKind Kind = ScopeKind::Clip;
     };
 
+    SDL_Texture* HandleOf(const Texture& target);
     Vector2 ToPixels(Vector2 local) const { return origin + axisX * local.x + axisY * local.y; }
     // The whole pixels a local rectangle covers, grown by `margin`, within the clip.
     SDL_Rect VisibleArea(const Rect& rect, float margin) const;

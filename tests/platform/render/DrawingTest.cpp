@@ -298,3 +298,60 @@ TEST(DrawingOnGL, FillingFlatPartsAndLeavingOutWhatTheyHideChangesNothing) {
     EXPECT_THAT(upright.At(20, 300), Looks(Pixel{51, 170, 102, 255})) << "flat green";
     EXPECT_THAT(upright.At(199, 399), Looks(Pixel{255, 51, 51, 255})) << "the background at the top shows";
 }
+
+namespace {
+
+// A scene in which a little changes every frame: things move, turn, blink, fade and count, and a camera films
+// something moving. Drawn whole, each frame starts on a new display.
+std::vector<Picture> PlayChangingFrames(DisplayKind kind, bool drawWhole) {
+    constexpr int FilmedLayer = 8;
+    Stage stage(kind);
+    stage.camera.SetBackgroundColor(Color(0.2f, 0.3f, 0.4f));
+    stage.Show(Sprite::Create(Texture::FromSvg("<svg width='400' height='400'><rect x='20' y='20' width='360' "
+                                               "height='360' fill='#3a6'/><circle cx='200' cy='200' r='90' "
+                                               "fill='#fd4'/></svg>")),
+               {1, 2});
+    SpriteRenderer& moving = Stage::Show(Stage::Disc("#f00"));
+    SpriteRenderer& blinking = Stage::Show(Stage::Square("#fff"), {1.5f, 3.2f});
+    SpriteRenderer& fading = Stage::Show(Stage::Quarters(), {0.5f, 1});
+    SpriteRenderer& turning = Stage::Show(Stage::Quarters(), {1.4f, 0.8f});
+    SpriteRenderer& filmed = Stage::Show(Stage::Square("#00f"));
+    filmed.Object().SetLayer(FilmedLayer);
+    stage.camera.SetCullingMask(~(1 << FilmedLayer));
+    auto& film = Stage::Add<Camera>({1, 2});
+    film.SetTargetTexture(Texture::CreateRenderTarget(100, 100));
+    film.SetCullingMask(1 << FilmedLayer);
+    int frame = 0;
+    auto& sketch = Stage::Add<Sketch>({});
+    sketch.strokes = [&](Painter& painter) {
+        painter.DrawTexture(film.TargetTexture().get(), {10, 310, 50, 50}, {0, 0, 1, 1});
+        painter.DrawText(std::to_string(frame * 7), {10, 360}, {.Size = 24});
+    };
+
+    std::vector<Picture> frames;
+    for (; frame < 8; ++frame) {
+        moving.GetTransform().SetPosition({0.4f + 0.13f * frame, 2.5f});
+        blinking.Object().SetActive(frame % 3 != 1);
+        fading.SetColor({1, 1, 1, 1 - 0.1f * frame});
+        turning.GetTransform().SetLocalEulerAngles({0, 0, 9.0f * frame});
+        filmed.GetTransform().SetPosition({0.6f + 0.1f * frame, 2});
+        if (drawWhole) Display::Open(kind);
+        frames.push_back(ScreenCapture::Read());
+    }
+    return frames;
+}
+
+}  // namespace
+
+TEST(Drawing, DrawingOnlyWhatChangedGivesTheFramesThatDrawingThemWholeGives) {
+    for (const DisplayKind kind : {DisplayKind::Software, DisplayKind::Offscreen}) {
+        const std::vector<Picture> inPart = PlayChangingFrames(kind, false), whole = PlayChangingFrames(kind, true);
+        for (std::size_t frame = 0; frame < whole.size(); ++frame) {
+            int different = 0;
+            for (std::size_t i = 0; i < whole[frame].Pixels().size(); ++i) {
+                different += inPart[frame].Pixels()[i] != whole[frame].Pixels()[i];
+            }
+            EXPECT_EQ(different, 0) << "frame " << frame << (kind == DisplayKind::Software ? " in software" : " on GL");
+        }
+    }
+}

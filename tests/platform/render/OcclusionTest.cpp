@@ -99,10 +99,10 @@ TEST(Occlusion, ACutKeepsTheTextureAndTheShadingInPlace) {
 
 TEST(Occlusion, KeepsTheLargestAreasAndTakesThemFromQuadsDrawnWithoutBlending) {
     Occlusion hidden;
-    // Nine areas across the square, the one at its left the smallest: only that strip is drawn.
+    // Seventeen areas across the square, the one at its left the smallest: only that strip is drawn.
     hidden.Add({0, 0, 64, 100});
-    for (int i = 1; i < 9; ++i) hidden.Add({i * 100.0f - 36, 0, 100, 100.0f + i});
-    Shape shape = Shape::Square({0, 0, 800, 100});
+    for (int i = 1; i < 17; ++i) hidden.Add({i * 100.0f - 36, 0, 100, 100.0f + i});
+    Shape shape = Shape::Square({0, 0, 1600, 100});
     hidden.Cut(shape.Vertices, shape.Indices);
     EXPECT_FLOAT_EQ(shape.Area(), 6400);
 
