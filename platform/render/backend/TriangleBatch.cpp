@@ -8,19 +8,22 @@
 #include "platform/render/backend/Occlusion.h"
 
 namespace {
-// FNV-1a, over the bytes of plain values.
+// Mixes plain values in, eight bytes at a time.
 class Fingerprint {
 public:
     template <class T>
     void Add(const T& value) {
-        unsigned char bytes[sizeof(T)];
-        std::memcpy(bytes, &value, sizeof(T));
-        for (const unsigned char byte : bytes) print = (print ^ byte) * 1099511628211ull;
+        std::uint64_t words[(sizeof(T) + 7) / 8] = {};
+        std::memcpy(words, &value, sizeof(T));
+        for (const std::uint64_t word : words) {
+            print = (print ^ word) * 0x9e3779b97f4a7c15ull;
+            print ^= print >> 29;
+        }
     }
     std::uint64_t Value() const { return print; }
 
 private:
-    std::uint64_t print = 14695981039346656037ull;
+    std::uint64_t print = 0xcbf29ce484222325ull;
 };
 
 // The whole pixels that the triangles of a shape may touch, within the clip.
