@@ -46,16 +46,24 @@ void SpriteFrameThroughTheEngine(benchmark::State& state) {
     TestWorld world;
     const Camera& camera = world.Spawn<Camera>();
     const auto art = MakeArt();
+    std::vector<Transform*> sprites;
     for (const Placement& placement : MakePlacements()) {
         auto& renderer = world.Spawn<SpriteRenderer>();
         renderer.SetSprite(Sprite::Create(art[placement.Art]));
         renderer.SetColor(placement.Tint);
         renderer.GetTransform().SetPosition(camera.ScreenToWorldPoint(placement.Center));
+        sprites.push_back(&renderer.GetTransform());
     }
     Display::Open(DisplayKind::Offscreen);
     Display::DrawEveryFrame();
     world.Step();
-    for (auto _ : state) world.Step();
+    for (int frame = 0; auto _ : state) {
+        // A pixel to and fro, so that every sprite is drawn again each frame.
+        const float step = (frame++ % 2 ? -1.0f : 1.0f) / camera.PixelsPerUnit();
+        for (Transform* sprite : sprites) sprite->SetPosition(sprite->Position() + Vector3{step, 0, 0});
+        world.Step();
+        ScreenCapture::Read(0, 0, 1, 1);
+    }
 }
 
 std::array<SDL_Vertex, 4> BareQuad(const Placement& placement) {
