@@ -54,19 +54,10 @@ void Subtract(const Box& piece, const SDL_FRect& area, std::vector<Box>& left) {
 
 // The vertex at a point of an upright quad, its texture coordinates and colour in proportion.
 SDL_Vertex At(const SDL_Vertex* quad, float x, float y) {
-    const float across = Mathf::InverseLerp(quad[0].position.x, quad[1].position.x, x);
-    const float down = Mathf::InverseLerp(quad[0].position.y, quad[3].position.y, y);
-    const auto blend = [&](auto value) {
-        return std::lerp(std::lerp(value(quad[0]), value(quad[1]), across),
-                         std::lerp(value(quad[3]), value(quad[2]), across), down);
-    };
-    const auto channel = [&](Uint8 SDL_Color::*part) {
-        return static_cast<Uint8>(blend([&](const SDL_Vertex& v) { return static_cast<float>(v.color.*part); }) + 0.5f);
-    };
-    return {{x, y},
-            {channel(&SDL_Color::r), channel(&SDL_Color::g), channel(&SDL_Color::b), channel(&SDL_Color::a)},
-            {blend([](const SDL_Vertex& v) { return v.tex_coord.x; }),
-             blend([](const SDL_Vertex& v) { return v.tex_coord.y; })}};
+    SDL_Vertex vertex = Sdl::Interpolate(quad, Mathf::InverseLerp(quad[0].position.x, quad[1].position.x, x),
+                                         Mathf::InverseLerp(quad[0].position.y, quad[3].position.y, y));
+    vertex.position = {x, y};
+    return vertex;
 }
 
 void Append(std::vector<SDL_Vertex>& vertices, std::vector<int>& indices, std::span<const SDL_Vertex> corners,

@@ -1,6 +1,7 @@
 #include "platform/render/backend/Sdl.h"
 
 #include <atomic>
+#include <cmath>
 #include <stdexcept>
 
 namespace {
@@ -84,4 +85,19 @@ bool Sdl::IsUpright(const SDL_Vertex* corners) {
 bool Sdl::SamplesExactly(SDL_Renderer* renderer) {
     SDL_RendererInfo info;
     return SDL_GetRendererInfo(renderer, &info) == 0 && !(info.flags & SDL_RENDERER_SOFTWARE);
+}
+
+SDL_Vertex Sdl::Interpolate(const SDL_Vertex* quad, float across, float down) {
+    const auto blend = [&](auto value) {
+        return std::lerp(std::lerp(value(quad[0]), value(quad[1]), across),
+                         std::lerp(value(quad[3]), value(quad[2]), across), down);
+    };
+    const auto channel = [&](Uint8 SDL_Color::*part) {
+        return static_cast<Uint8>(blend([&](const SDL_Vertex& v) { return static_cast<float>(v.color.*part); }) + 0.5f);
+    };
+    return {{blend([](const SDL_Vertex& v) { return v.position.x; }),
+             blend([](const SDL_Vertex& v) { return v.position.y; })},
+            {channel(&SDL_Color::r), channel(&SDL_Color::g), channel(&SDL_Color::b), channel(&SDL_Color::a)},
+            {blend([](const SDL_Vertex& v) { return v.tex_coord.x; }),
+             blend([](const SDL_Vertex& v) { return v.tex_coord.y; })}};
 }

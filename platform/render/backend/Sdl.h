@@ -61,6 +61,9 @@ std::uint64_t ReleasedTextures();
 // False for the software renderer, which rounds texture coordinates to whole pixels: the parts of a quad cut in
 // two would no longer meet.
 bool SamplesExactly(SDL_Renderer* renderer);
+// The vertex at a point of a quad whose texture coordinates and colours change evenly over it: `across` from its
+// first corner to its second, `down` from its first to its fourth. Exact at the corners, so that cut parts still meet.
+SDL_Vertex Interpolate(const SDL_Vertex* quad, float across, float down);
 // Whether the four corners of a quad, in order round it, make a rectangle along the target's axes.
 bool IsUpright(const SDL_Vertex* corners);
 }  // namespace Sdl

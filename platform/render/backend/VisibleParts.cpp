@@ -107,19 +107,10 @@ void Tint(SDL_Vertex& vertex, Pixel flat) {
 
 // The point of a plain quad that shows the given point of the texture.
 SDL_Vertex VertexAt(const SDL_Vertex* quad, float u, float v) {
-    const float across = Mathf::InverseLerp(quad[0].tex_coord.x, quad[1].tex_coord.x, u);
-    const float up = Mathf::InverseLerp(quad[0].tex_coord.y, quad[3].tex_coord.y, v);
-    const auto place = [&](float SDL_FPoint::*axis) {
-        // Exact at the corners, so that neighbouring tiles and slices still meet.
-        return std::lerp(std::lerp(quad[0].position.*axis, quad[1].position.*axis, across),
-                         std::lerp(quad[3].position.*axis, quad[2].position.*axis, across), up);
-    };
-    const auto shade = [&](Uint8 SDL_Color::*channel) {
-        return static_cast<Uint8>(Mathf::Lerp<float>(quad[0].color.*channel, quad[3].color.*channel, up) + 0.5f);
-    };
-    return {{place(&SDL_FPoint::x), place(&SDL_FPoint::y)},
-            {shade(&SDL_Color::r), shade(&SDL_Color::g), shade(&SDL_Color::b), shade(&SDL_Color::a)},
-            {u, v}};
+    SDL_Vertex vertex = Sdl::Interpolate(quad, Mathf::InverseLerp(quad[0].tex_coord.x, quad[1].tex_coord.x, u),
+                                         Mathf::InverseLerp(quad[0].tex_coord.y, quad[3].tex_coord.y, v));
+    vertex.tex_coord = {u, v};
+    return vertex;
 }
 
 // The part of a box of the texture that a plain quad shows, as a quad of its own.
