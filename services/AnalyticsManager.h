@@ -4,6 +4,7 @@
 
 #include "core/SingletonComponent.h"
 #include "play/level/LoseType.h"
+#include "services/ImpressionData.h"
 
 // One operation per analytics event or user property, named like it. Nothing is sent yet.
 class AnalyticsManager : public SingletonComponent<AnalyticsManager> {
@@ -28,6 +29,20 @@ public:
     void unlock_premium(const std::string& /*sticker_id*/, const std::string& /*claim_type*/, int /*total_playtime*/,
                         int /*unlock_cost*/) {}
 
+    void ad_inter_load() {}
+    void ad_inter_click() {}
+    void ad_inter_show() {}
+    void ad_inter_fail(const std::string& /*errormsg*/) {}
+    void ads_inter_exit() {}
+    void ads_reward_click(const std::string& /*button_name*/, const std::string& /*placement*/) {}
+    void ads_reward_show(const std::string& /*button_name*/, const std::string& /*placement*/) {}
+    void ads_reward_complete(const std::string& /*button_name*/, const std::string& /*placement*/) {}
+    void ads_reward_fail(const std::string& /*button_name*/, const std::string& /*placement*/,
+                         const std::string& /*errormsg*/) {}
+    void LogAdRevenue(const ImpressionData& /*impression*/) {}
+
     void Level() {}
+    void ads_inter_count() {}
+    void ads_reward_count() {}
     void user_retention() {}
 };

@@ -8,6 +8,8 @@ namespace HomeFeatures::LuckySpin {
 class SpinManager : public SingletonComponent<SpinManager> {
 public:
     void OnWinLevel() {}
+    // One more free spin.
+    void CollectFreeSpin() {}
 };
 
 }  // namespace HomeFeatures::LuckySpin
