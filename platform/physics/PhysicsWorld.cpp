@@ -93,12 +93,13 @@ void PhysicsWorld::Pull(Rigidbody2D& rigidbody) {
     const float angle = transform.EulerAngles().z;
     if (Differs(position, body.Position) || DiffersInAngle(angle, body.Angle)) {
         body.Body->SetTransform({position.x, position.y}, angle * Mathf::Deg2Rad);
+        body.Body->SetAwake(true);
         body.Position = position;
         body.Angle = angle;
     }
     const Vector2 scale = transform.LossyScale().XY();
     std::vector<Path> paths = OutlinesOn(rigidbody.Object());
-    if (scale != body.Scale || paths != body.Paths) Rebuild(body, scale, std::move(paths));
+    if (scale != body.Scale || paths != body.Paths) Rebuild(rigidbody, scale, std::move(paths));
 }
 
 void PhysicsWorld::Push(Rigidbody2D& rigidbody) {
@@ -116,7 +117,8 @@ void PhysicsWorld::Push(Rigidbody2D& rigidbody) {
     body.Angle = transform.EulerAngles().z;
 }
 
-void PhysicsWorld::Rebuild(PhysicsBody& body, Vector2 scale, std::vector<Path> paths) {
+void PhysicsWorld::Rebuild(Rigidbody2D& rigidbody, Vector2 scale, std::vector<Path> paths) {
+    PhysicsBody& body = *rigidbody.body;
     while (b2Fixture* fixture = body.Body->GetFixtureList()) body.Body->DestroyFixture(fixture);
     body.Scale = scale;
     body.Paths = std::move(paths);
@@ -137,5 +139,24 @@ void PhysicsWorld::Rebuild(PhysicsBody& body, Vector2 scale, std::vector<Path> p
             body.Body->CreateFixture(&fixture);
         }
     }
-    body.Body->ResetMassData();
+    ApplyMass(rigidbody);
+    // A body asleep on what it rested on must notice that its shape has changed.
+    body.Body->SetAwake(true);
+}
+
+void PhysicsWorld::ApplyMass(Rigidbody2D& rigidbody) {
+    b2Body& body = *rigidbody.body->Body;
+    if (body.GetType() != b2_dynamicBody) return;
+    body.ResetMassData();
+    b2MassData data;
+    body.GetMassData(&data);
+    if (data.mass > 0) {
+        data.I *= rigidbody.mass / data.mass;
+    } else {
+        // A shapeless body turns like a unit square.
+        data.center.SetZero();
+        data.I = rigidbody.mass / 6;
+    }
+    data.mass = rigidbody.mass;
+    body.SetMassData(&data);
 }

@@ -24,6 +24,9 @@ public:
 
     PhysicsWorld();
 
+    // Box2D weighs a body by its shape; ours weigh what they are told.
+    static void ApplyMass(Rigidbody2D& rigidbody);
+
     void Add(Rigidbody2D& rigidbody);
     void Remove(Rigidbody2D& rigidbody);
 
@@ -33,7 +36,7 @@ private:
     void Pull(Rigidbody2D& rigidbody);
     // Writes a body that the step moved to its transform.
     void Push(Rigidbody2D& rigidbody);
-    void Rebuild(PhysicsBody& body, Vector2 scale, std::vector<Path> paths);
+    void Rebuild(Rigidbody2D& rigidbody, Vector2 scale, std::vector<Path> paths);
 
     b2World world{{Gravity.x, Gravity.y}};
     // In the order they joined, so that a run with the same input steps them alike.

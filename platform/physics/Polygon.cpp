@@ -207,9 +207,14 @@ Path Polygon::Simplify(const Path& path, float tolerance) {
 std::vector<Path> Polygon::ConvexPieces(const Path& path, int maxPoints) {
     maxPoints = std::max(maxPoints, 3);
     const Path outline = Tidy(path);
-    if (outline.size() < 3 || SignedArea(outline) <= Epsilon) return {};
-    std::vector<Path> pieces = CrossesItself(outline) ? std::vector<Path>{} : Triangles(outline);
-    if (pieces.empty()) return Fans(ConvexHull(outline), maxPoints);
+    if (outline.size() < 3) return {};
+    const bool crosses = CrossesItself(outline);
+    if (!crosses && SignedArea(outline) <= Epsilon) return {};
+    std::vector<Path> pieces = crosses ? std::vector<Path>{} : Triangles(outline);
+    if (pieces.empty()) {
+        const Path hull = ConvexHull(outline);
+        return SignedArea(hull) > Epsilon ? Fans(hull, maxPoints) : std::vector<Path>{};
+    }
     Merge(pieces, maxPoints);
     return pieces;
 }

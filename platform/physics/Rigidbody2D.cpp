@@ -9,7 +9,9 @@ Rigidbody2D::~Rigidbody2D() = default;
 
 void Rigidbody2D::SetBodyType(RigidbodyType2D value) {
     bodyType = value;
-    if (body) body->Body->SetType(value == RigidbodyType2D::Dynamic ? b2_dynamicBody : b2_kinematicBody);
+    if (!body) return;
+    body->Body->SetType(value == RigidbodyType2D::Dynamic ? b2_dynamicBody : b2_kinematicBody);
+    PhysicsWorld::ApplyMass(*this);
 }
 
 Vector2 Rigidbody2D::Velocity() const {
@@ -37,7 +39,14 @@ void Rigidbody2D::SetGravityScale(float value) {
     if (body) body->Body->SetGravityScale(value);
 }
 
-float Rigidbody2D::Mass() const { return body ? body->Body->GetMass() : 0; }
+void Rigidbody2D::SetMass(float value) {
+    if (!(value > 0)) {
+        Log::Warning(Format("A body's mass must be above 0, not {0}; it stays {1}", value, mass));
+        return;
+    }
+    mass = value;
+    if (body) PhysicsWorld::ApplyMass(*this);
+}
 
 void Rigidbody2D::AddImpulse(Vector2 impulse) {
     if (body && bodyType == RigidbodyType2D::Dynamic) body->Body->ApplyLinearImpulseToCenter({impulse.x, impulse.y}, true);

@@ -13,7 +13,7 @@ struct PhysicsBody;
 
 // Puts its object in the 2D physics world while enabled and active. The world steps every 1/50 scaled second, before
 // Update, and writes the bodies' places back to their transforms; a transform moved by code moves its body along.
-// Its shape is the enabled colliders on its object, as they are scaled. Bodies have a density of 1.
+// Its shape is the enabled colliders on its object, as they are scaled; its mass is its own, whatever the shape.
 class Rigidbody2D final : public Component {
 public:
     Rigidbody2D();
@@ -29,7 +29,9 @@ public:
     void SetAngularVelocity(float value);
     float GravityScale() const { return gravityScale; }
     void SetGravityScale(float value);
-    float Mass() const;
+    float Mass() const { return mass; }
+    // Above 0.
+    void SetMass(float value);
     // Changes the velocity at once by impulse / mass, at the centre of mass; nothing on a kinematic body.
     void AddImpulse(Vector2 impulse);
 
@@ -42,6 +44,7 @@ private:
 
     RigidbodyType2D bodyType = RigidbodyType2D::Dynamic;
     float gravityScale = 1;
+    float mass = 1;
     // Kept while the body is out of the world.
     Vector2 velocity;
     float angularVelocity = 0;
