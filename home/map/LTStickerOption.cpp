@@ -48,10 +48,11 @@ void LTStickerOption::OnPointerDown(const PointerEventData& event) {
     sequence.Kill();
     sequence = Tweens::NewSequence()
                    .Join(Tweens::Rotate(*_transform, Vector3(), moveUpDuration))
-                   .Join(Tweens::Float(this, offset.x, 0, moveUpDuration, [this](float x) {
-                       offset.x = x;
-                       PlaceAtTouch();
-                   }))
+                   .Join(Tweens::Float(this, offset.x, 0, moveUpDuration,
+                                       [this](float x) {
+                                           offset.x = x;
+                                           PlaceAtTouch();
+                                       }))
                    .Join(Tweens::Float(this, offset.y, touchDistance, moveUpDuration, [this](float y) {
                        offset.y = y;
                        PlaceAtTouch();

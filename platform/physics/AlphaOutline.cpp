@@ -48,9 +48,7 @@ private:
 
     size_t Vertices() const { return static_cast<size_t>((width + 1) * (height + 1)); }
     int Id(int x, int y) const { return y * (width + 1) + x; }
-    Vector2 Point(int id) const {
-        return {static_cast<float>(id % (width + 1)), static_cast<float>(id / (width + 1))};
-    }
+    Vector2 Point(int id) const { return {static_cast<float>(id % (width + 1)), static_cast<float>(id / (width + 1))}; }
 
     void Add(int x0, int y0, int x1, int y1) {
         auto& slots = outgoing[static_cast<size_t>(Id(x0, y0))];

@@ -16,7 +16,8 @@ bool Collider2D::OverlapPoint(Vector2 worldPoint) const {
     const Vector3 scale = GetTransform().LossyScale();
     // A shape scaled to nothing covers nothing, and its matrix has no inverse.
     if (std::abs(scale.x) < 1e-6f || std::abs(scale.y) < 1e-6f) return false;
-    const Vector3 local = GetTransform().InverseTransformPoint({worldPoint.x, worldPoint.y, GetTransform().Position().z});
+    const Vector3 local =
+        GetTransform().InverseTransformPoint({worldPoint.x, worldPoint.y, GetTransform().Position().z});
     return Polygon::Contains(LocalPaths(), local.XY());
 }
 

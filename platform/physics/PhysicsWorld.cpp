@@ -39,7 +39,8 @@ std::vector<Path> OutlinesOn(const SceneObject& object) {
 
 bool FitsBox2D(const Path& piece) {
     if (piece.size() < 3 || piece.size() > static_cast<size_t>(b2_maxPolygonVertices)) return false;
-    if (Polygon::SignedArea(piece) < MinPieceArea) return false;
+    // Written so that a point that is not a number fails too.
+    if (!(Polygon::SignedArea(piece) >= MinPieceArea)) return false;
     for (size_t i = 0; i < piece.size(); ++i) {
         for (size_t j = i + 1; j < piece.size(); ++j) {
             if (Vector2::Distance(piece[i], piece[j]) < MinPointDistance) return false;
@@ -50,7 +51,9 @@ bool FitsBox2D(const Path& piece) {
 
 }  // namespace
 
-PhysicsWorld::PhysicsWorld() { FrameLoop::Add(FramePhase::FixedUpdate, [this] { Step(); }); }
+PhysicsWorld::PhysicsWorld() {
+    FrameLoop::Add(FramePhase::FixedUpdate, [this] { Step(); });
+}
 
 void PhysicsWorld::Add(Rigidbody2D& rigidbody) {
     const Transform& transform = rigidbody.GetTransform();
@@ -91,7 +94,12 @@ void PhysicsWorld::Pull(Rigidbody2D& rigidbody) {
     const Transform& transform = rigidbody.GetTransform();
     const Vector2 position = transform.Position().XY();
     const float angle = transform.EulerAngles().z;
-    if (Differs(position, body.Position) || DiffersInAngle(angle, body.Angle)) {
+    if (!std::isfinite(position.x) || !std::isfinite(position.y) || !std::isfinite(angle)) {
+        if (!body.WarnedOfPlace)
+            Log::Warning("The body of '" + rigidbody.Object().Name() +
+                         "' keeps its place: its transform is not a number");
+        body.WarnedOfPlace = true;
+    } else if (Differs(position, body.Position) || DiffersInAngle(angle, body.Angle)) {
         body.Body->SetTransform({position.x, position.y}, angle * Mathf::Deg2Rad);
         body.Body->SetAwake(true);
         body.Position = position;

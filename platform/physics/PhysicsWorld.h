@@ -15,6 +15,7 @@ struct PhysicsBody {
     float Angle = 0;  // degrees
     Vector2 Scale;
     std::vector<Path> Paths;
+    bool WarnedOfPlace = false;
 };
 
 // The run's 2D physics world: fixed steps in frame step 5. Private to the engine layer.

@@ -1,6 +1,7 @@
 #include "platform/physics/Polygon.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace {
@@ -85,9 +86,8 @@ std::vector<Path> Triangles(Path path) {
         for (size_t i = 0; i < n && !cut; ++i) {
             const Vector2 a = path[(i + n - 1) % n], b = path[i], c = path[(i + 1) % n];
             if (Turn(a, b, c) <= Epsilon) continue;
-            const bool empty = std::ranges::none_of(path, [&](Vector2 p) {
-                return p != a && p != b && p != c && InTriangle(p, a, b, c);
-            });
+            const bool empty = std::ranges::none_of(
+                path, [&](Vector2 p) { return p != a && p != b && p != c && InTriangle(p, a, b, c); });
             if (!empty) continue;
             triangles.push_back({a, b, c});
             path.erase(path.begin() + static_cast<long>(i));
@@ -206,6 +206,8 @@ Path Polygon::Simplify(const Path& path, float tolerance) {
 
 std::vector<Path> Polygon::ConvexPieces(const Path& path, int maxPoints) {
     maxPoints = std::max(maxPoints, 3);
+    const auto isNumber = [](Vector2 point) { return std::isfinite(point.x) && std::isfinite(point.y); };
+    if (!std::ranges::all_of(path, isNumber)) return {};
     const Path outline = Tidy(path);
     if (outline.size() < 3) return {};
     const bool crosses = CrossesItself(outline);

@@ -49,7 +49,8 @@ void Rigidbody2D::SetMass(float value) {
 }
 
 void Rigidbody2D::AddImpulse(Vector2 impulse) {
-    if (body && bodyType == RigidbodyType2D::Dynamic) body->Body->ApplyLinearImpulseToCenter({impulse.x, impulse.y}, true);
+    if (body && bodyType == RigidbodyType2D::Dynamic)
+        body->Body->ApplyLinearImpulseToCenter({impulse.x, impulse.y}, true);
 }
 
 void Rigidbody2D::OnEnable() { RunState<PhysicsWorld>().Add(*this); }

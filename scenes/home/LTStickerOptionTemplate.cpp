@@ -23,8 +23,8 @@ LTStickerOption& BuildLTStickerOption(Transform* parent) {
     option.rb = &object.AddComponent<Rigidbody2D>();
     option.rb->SetGravityScale(GravityScale);
     option.spriteRenderer = &AddDrawer(object, Style::SortingOrder::MapStickerOption + 1);
-    option.outlineRenderer = &AddDrawer(SceneObject::Create("Outline", &option.GetTransform()),
-                                        Style::SortingOrder::MapStickerOption);
+    option.outlineRenderer =
+        &AddDrawer(SceneObject::Create("Outline", &option.GetTransform()), Style::SortingOrder::MapStickerOption);
     option.polygonCollider = &object.AddComponent<PolygonCollider2D>();
     return option;
 }

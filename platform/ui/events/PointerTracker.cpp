@@ -62,8 +62,9 @@ void PointerTracker::Press(int pointerId, Vector2 position) {
     gesture.UpHandler = HandlerOf(hit, PointerEventKind::Up);
     gesture.ClickHandler = HandlerOf(hit, PointerEventKind::Click);
     gesture.DragHandler = HandlerOf(hit, PointerEventKind::Drag);
-    gesture.DragThreshold = EventSystem::DragThreshold * (hit.RootCanvas ? hit.RootCanvas->ScaleFactor()
-                                                                         : Canvas::ScaleFactor(Canvas::DefaultReferenceResolution));
+    gesture.DragThreshold =
+        EventSystem::DragThreshold *
+        (hit.RootCanvas ? hit.RootCanvas->ScaleFactor() : Canvas::ScaleFactor(Canvas::DefaultReferenceResolution));
     Deliver(HandlerOf(hit, PointerEventKind::Down), PointerEventKind::Down, gesture.Data);
     Deliver(gesture.DragHandler, PointerEventKind::PotentialDrag, gesture.Data);
 }

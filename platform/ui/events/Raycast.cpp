@@ -65,7 +65,8 @@ void CollectWorldHits(Vector2 screenPoint, std::vector<RaycastResult>& hits) {
         if (seen && !collider->IsDestroyed() && collider->OverlapPoint(point)) hit.push_back(collider);
     }
     std::ranges::reverse(hit);
-    std::ranges::stable_sort(hit, std::ranges::greater(), [&](const Collider2D* c) { return DrawingPlace(*c, *camera); });
+    std::ranges::stable_sort(hit, std::ranges::greater(),
+                             [&](const Collider2D* c) { return DrawingPlace(*c, *camera); });
     for (Collider2D* collider : hit) hits.push_back({&collider->Object(), nullptr, camera});
 }
 

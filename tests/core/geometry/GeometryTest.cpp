@@ -53,8 +53,7 @@ TEST(Geometry, RectanglesProjectionsAndRelations) {
     auto& collider = box.Object().AddComponent<BoxCollider2D>();
     collider.Offset = {1, 0};
     collider.Size = {2, 1};
-    EXPECT_THAT(GetBoxColliderCorners(collider, box, 2),
-                ElementsAre(IsAt(9, 0), IsAt(9, 4), IsAt(11, 4), IsAt(11, 0)));
+    EXPECT_THAT(GetBoxColliderCorners(collider, box, 2), ElementsAre(IsAt(9, 0), IsAt(9, 4), IsAt(11, 4), IsAt(11, 0)));
 }
 
 TEST(Geometry, APolygonsAreaIsItsLargestPathLessTheOthers) {

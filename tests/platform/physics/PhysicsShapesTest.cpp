@@ -36,11 +36,15 @@ TEST(PhysicsShapes, TraceTheOpaquePartsOfASprite) {
     const auto disc = [](int x, int y) { return (x - 40) * (x - 40) + (y - 40) * (y - 40) < 30 * 30; };
     const Case cases[] = {
         {"clear", Draw(20, 20, [](int, int) { return false; }), 0, 0},
-        {"too faint", Draw(20, 20, [](int, int) { return true; }, 100), 0, 0},
+        {"too faint",
+         Draw(
+             20, 20, [](int, int) { return true; }, 100),
+         0, 0},
         {"full", Draw(20, 10, [](int, int) { return true; }), 1, 0.02f},
         {"a speck", Draw(20, 20, [](int x, int y) { return x == 3 && y == 3; }), 0, 0},
-        {"two boxes", Draw(40, 20, [](int x, int y) { return InBox(x, y, 0, 0, 10, 10) || InBox(x, y, 20, 5, 40, 15); }),
-         2, 0.01f + 0.02f},
+        {"two boxes",
+         Draw(40, 20, [](int x, int y) { return InBox(x, y, 0, 0, 10, 10) || InBox(x, y, 20, 5, 40, 15); }), 2,
+         0.01f + 0.02f},
         {"a ring, without its hole",
          Draw(30, 30, [](int x, int y) { return InBox(x, y, 0, 0, 30, 30) && !InBox(x, y, 10, 10, 20, 20); }), 1,
          0.09f},
@@ -97,6 +101,7 @@ TEST(Polygon, ConvexPiecesCoverTheOutlineWithinThePointLimit) {
         {"a bow tie, by its hull", {{0, 0}, {2, 2}, {2, 0}, {0, 2}}, 8, 1, 1, 4},
         {"flat", {{0, 0}, {1, 0}, {2, 0}}, 8, 0, 0, 0},
         {"two points", {{0, 0}, {1, 1}}, 8, 0, 0, 0},
+        {"no number", {{0, 0}, {1, 0}, {std::nanf(""), 1}}, 8, 0, 0, 0},
     };
     for (const Case& c : cases) {
         const std::vector<Path> pieces = Polygon::ConvexPieces(c.outline, c.maxPoints);

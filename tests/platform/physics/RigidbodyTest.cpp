@@ -18,9 +18,7 @@ Rigidbody2D& SpawnBox(TestWorld& world, Vector2 at, Vector2 size = {1, 1}) {
 }
 
 // The fixed steps taken so far, read from a free fall's speed.
-int StepsTaken(const Rigidbody2D& body) {
-    return static_cast<int>(std::lround(-body.Velocity().y / Gravity / Step));
-}
+int StepsTaken(const Rigidbody2D& body) { return static_cast<int>(std::lround(-body.Velocity().y / Gravity / Step)); }
 
 }  // namespace
 
@@ -147,4 +145,21 @@ TEST(Rigidbody2D, TheSameStartPlaysTheSameRun) {
     EXPECT_EQ(play(), first);
     // The boxes landed on the floor instead of falling through it.
     for (size_t i = 0; i < first.size(); i += 2) EXPECT_GT(first[i].y, -2) << "box " << i / 2;
+}
+
+TEST(Rigidbody2D, ATransformThatIsNoNumberLeavesTheBodyWhereItWasWithOneWarning) {
+    TestWorld world(Step);
+    Rigidbody2D& body = SpawnBox(world, {1, 2});
+    body.SetGravityScale(0);
+    world.Step();
+    body.GetTransform().SetPosition({std::nanf(""), 0, 0});
+    body.GetTransform().SetLocalScale({std::nanf(""), 1, 1});
+    world.Step(3);
+    EXPECT_EQ(world.Logs().Count("is not a number"), 1);
+
+    body.GetTransform().SetPosition({1, 2, 0});
+    body.GetTransform().SetLocalScale({1, 1, 1});
+    body.SetVelocity({1, 0});
+    world.Step(50);
+    EXPECT_THAT(body.GetTransform().Position(), IsAt(2, 2));
 }

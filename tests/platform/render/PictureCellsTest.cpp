@@ -35,9 +35,9 @@ TEST(PictureCells, JudgesACellWithAPixelOfItsNeighboursAndMergesAlikeRunsDownwar
          "flat 0,0 16x16; mixed 16,0 32x16; ", 0.25f},
         {"shades are opaque but not flat",
          PaintPicture(32, 32,
-               [](int x, int) {
-                   return Pixel{std::uint8_t(x), 0, 0, 255};
-               }),
+                      [](int x, int) {
+                          return Pixel{std::uint8_t(x), 0, 0, 255};
+                      }),
          "opaque 0,0 32x32; ", 0},
         {"half seen is flat", PaintPicture(16, 16, [](int, int) { return HalfRed; }), "flat 0,0 16x16; ", 1},
         // A run goes on down only where the row below has the same run.
