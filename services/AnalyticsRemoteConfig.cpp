@@ -30,10 +30,9 @@ std::shared_ptr<T> ReadRemoteRecord(const std::string& key) {
     std::string reason;
     const std::optional<Json> json = Json::Parse(text, &reason);
     if (!json) throw RemoteValueError(Format("The remote \"{0}\" is not JSON: {1}", key, reason));
+    if (!json->If<Json::Object>()) throw RemoteValueError(Format("The remote \"{0}\" is not a JSON object", key));
     auto record = std::make_shared<T>();
-    if (!Records::Read(*json, *record, "Remote \"" + key + "\"")) {
-        throw RemoteValueError(Format("The remote \"{0}\" is not a record", key));
-    }
+    Records::Read(*json, *record, "Remote \"" + key + "\"");
     return record;
 }
 
