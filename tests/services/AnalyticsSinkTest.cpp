@@ -216,3 +216,13 @@ TEST(AnalyticsSink, AReplayOrARetrySendsLevelStartAloneWithItsRetryCount) {
                             "analytics event level_start level:text=3 day:int64=0 af_win:text=False retry:int64=0",
                             "analytics event level_start level:text=3 day:int64=0 af_win:text=False retry:int64=1"));
 }
+
+TEST(AnalyticsSink, TheDayChangeSetsTheRetentionAgain) {
+    GameWorld world;
+    world.SetDeviceClock(DateTime(2025, 3, 3, 23, 59, 58));
+    world.Launch();
+    ASSERT_TRUE(world.StepUntil(IsReady));
+    world.StepSeconds(3);
+    EXPECT_THAT(Named(world, {"user_retention"}), ElementsAre("analytics user_property user_retention value:text=0",
+                                                               "analytics user_property user_retention value:text=1"));
+}
