@@ -1,15 +1,18 @@
 #include <gmock/gmock.h>
 
 #include "platform/analytics.h"
+#include "platform/prefs.h"
 #include "platform/remoteconfig.h"
 #include "play/level/LevelManager.h"
 #include "services/AnalyticsManager.h"
 #include "services/AttributionManager.h"
+#include "services/ads/AdsManager.h"
 #include "services/ads/MediationManager.h"
 #include "tests/support/EventLines.h"
 #include "tests/support/GameWorld.h"
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::SizeIs;
 
@@ -71,11 +74,15 @@ TEST(AnalyticsSink, LastTimePlayIsTheYearTheMinuteAndTheDay) {
 
 TEST(AnalyticsSink, AQuitDuringAnInterstitialIsReportedOnceByTheNextStartWhoseSinkIsReady) {
     GameWorld world;
-    TestAnalytics::Script().Dependencies = DependencyStatus::UnavailableOther;
-    world.Launch([](GamePref& pref) {
-        pref.IsInterExit = true;
-        pref.InterExitLevelIndex = 4;
-    });
+    world.LaunchToHome(4);
+    GamePref::Ins().SelectedIndex = 2;
+    ASSERT_TRUE(world.StepUntil([] { return MediationManager::Ins()->IsInterstitialReady(); }));
+    AdsManager::Ins()->ForceShowInterstitial({});
+    ASSERT_TRUE(world.StepUntil([] { return MediationManager::Ins()->ShowingInterstitial(); }));
+
+    world.Relaunch();
+    EXPECT_THAT(Prefs::GetString("GamePref"), HasSubstr(R"("IsInterExit":true,"InterExitLevelIndex":2,)"));
+    TestAnalytics::Script().Dependencies = DependencyStatus::UnavailableOther;  // before the first frame of the run
     world.StepSeconds(5);
     EXPECT_THAT(Named(world, {"ads_inter_exit"}), IsEmpty());
     EXPECT_TRUE(GamePref::Ins().IsInterExit) << "kept for a run that can report it";
@@ -86,7 +93,7 @@ TEST(AnalyticsSink, AQuitDuringAnInterstitialIsReportedOnceByTheNextStartWhoseSi
     world.Relaunch();
     ASSERT_TRUE(world.StepUntil(IsReady));
     EXPECT_THAT(Named(world, {"ads_inter_exit"}),
-                ElementsAre("analytics event ads_inter_exit level:text=5 placement:text=ingame"));
+                ElementsAre("analytics event ads_inter_exit level:text=3 placement:text=ingame"));
 }
 
 TEST(AnalyticsSink, ASdkThatCannotRunLeavesTheSinkUnreadyAndTheAdvertsUnstartedForTheRun) {
