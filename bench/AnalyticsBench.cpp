@@ -5,7 +5,8 @@
 
 namespace {
 
-// 1,000 events through the ready sink into the event file, on the frame thread. The frame that flushes them is left out.
+// 1,000 events through the ready sink into the event file, on the frame thread. The frame that flushes them is left
+// out.
 void ThousandEventsIntoTheEventFile(benchmark::State& state) {
     GameWorld world;
     world.Launch();

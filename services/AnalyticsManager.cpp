@@ -180,14 +180,13 @@ void AnalyticsManager::booster_earn(const std::string& placement, const std::str
 }
 
 void AnalyticsManager::booster_spend(const std::string& placement, const std::string& booster_name, int value) {
-    LogEvent("booster_spend", {{"level", GetSelectedLevel()},
-                               {"placement", placement},
-                               {"booster_name", booster_name},
-                               {"value", value}});
+    LogEvent(
+        "booster_spend",
+        {{"level", GetSelectedLevel()}, {"placement", placement}, {"booster_name", booster_name}, {"value", value}});
 }
 
-void AnalyticsManager::unlock_premium(const std::string& sticker_id, const std::string& claim_type,
-                                      int total_playtime, int unlock_cost) {
+void AnalyticsManager::unlock_premium(const std::string& sticker_id, const std::string& claim_type, int total_playtime,
+                                      int unlock_cost) {
     Log::Info(sticker_id + claim_type);
     LogEvent("unlock_premium", {{"level", GetSelectedLevel()},
                                 {"sticker_id", sticker_id},
@@ -232,18 +231,22 @@ void AnalyticsManager::ads_reward_fail(const std::string& button_name, const std
     LogAdEvent("ads_reward_fail", button_name, placement, &errormsg);
 }
 
-void AnalyticsManager::LogAdEvent(const std::string& name, const std::string& button_name,
-                                  const std::string& placement, const std::string* errormsg) {
+void AnalyticsManager::LogAdEvent(const std::string& name, const std::string& button_name, const std::string& placement,
+                                  const std::string* errormsg) {
     Parameters parameters = {{"level", GetAdLevel()}, {"button_name", button_name}, {"placement", placement}};
     if (errormsg) parameters.emplace_back("errormsg", *errormsg);
     LogEvent(name, std::move(parameters));
 }
 
 void AnalyticsManager::LogAdRevenue(const ImpressionData& impression) {
-    const Parameters parameters = {{"ad_platform", "mediator"},         {"ad_unit_name", impression.AdUnitIdentifier},
-                                   {"ad_format", impression.AdFormat},   {"ad_source", impression.NetworkName},
-                                   {"placement", impression.Placement},  {"value", impression.Revenue},
-                                   {"country_code", impression.CountryCode}, {"currency", "USD"}};
+    const Parameters parameters = {{"ad_platform", "mediator"},
+                                   {"ad_unit_name", impression.AdUnitIdentifier},
+                                   {"ad_format", impression.AdFormat},
+                                   {"ad_source", impression.NetworkName},
+                                   {"placement", impression.Placement},
+                                   {"value", impression.Revenue},
+                                   {"country_code", impression.CountryCode},
+                                   {"currency", "USD"}};
     LogEvent("ad_impression", parameters);
     LogEvent("ad_impression_vesk", parameters);
 }

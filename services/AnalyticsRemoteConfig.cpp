@@ -41,9 +41,10 @@ bool CoversCatalogue(const LevelConfigArray& order) {
     const auto assets = Assets::Ins();
     const int rooms = assets ? assets->LevelCount() : 0;
     if (std::ssize(order.LevelConfigs) >= rooms) return true;
-    Log::Error(Format("The remote level order has {0} levels, fewer than the {1} rooms of the catalogue: the order in "
-                      "force stays",
-                      order.LevelConfigs.size(), rooms));
+    Log::Error(
+        Format("The remote level order has {0} levels, fewer than the {1} rooms of the catalogue: the order in "
+               "force stays",
+               order.LevelConfigs.size(), rooms));
     return false;
 }
 

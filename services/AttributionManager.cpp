@@ -56,16 +56,14 @@ void AttributionManager::af_level_achieved(const std::string& level, int score) 
 }
 
 void AttributionManager::LogAdRevenue(const ImpressionData& impression) {
-    const AttributionValues values = {{"ad_platform", MonetizationNetwork},
-                                      {"ad_unit_name", impression.AdUnitIdentifier},
-                                      {"ad_format", impression.AdFormat},
-                                      {"ad_source", impression.NetworkName},
-                                      {"placement", impression.Placement},
-                                      {"value", DecimalText(impression.Revenue)},
-                                      {"country_code", impression.CountryCode},
-                                      {"currency", Currency}};
-    Attribution::LogAdRevenue(
-        {.MonetizationNetwork = MonetizationNetwork, .MediationNetwork = Attribution::AdMediationNetwork,
-         .Currency = Currency, .Revenue = impression.Revenue},
-        values);
+    const AttributionValues values = {
+        {"ad_platform", MonetizationNetwork},     {"ad_unit_name", impression.AdUnitIdentifier},
+        {"ad_format", impression.AdFormat},       {"ad_source", impression.NetworkName},
+        {"placement", impression.Placement},      {"value", DecimalText(impression.Revenue)},
+        {"country_code", impression.CountryCode}, {"currency", Currency}};
+    Attribution::LogAdRevenue({.MonetizationNetwork = MonetizationNetwork,
+                               .MediationNetwork = Attribution::AdMediationNetwork,
+                               .Currency = Currency,
+                               .Revenue = impression.Revenue},
+                              values);
 }

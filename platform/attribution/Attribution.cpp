@@ -29,9 +29,8 @@ void SendEvent(const std::string& name, const AttributionValues& values) {
 
 void LogAdRevenue(const AdRevenueData& revenue, const AttributionValues& additionalParameters) {
     RunState<AttributionLog>().calls.push_back("LogAdRevenue " + revenue.MonetizationNetwork);
-    std::vector<EventParameter> parameters = {{"mediation_network", revenue.MediationNetwork},
-                                              {"currency", revenue.Currency},
-                                              {"revenue", revenue.Revenue}};
+    std::vector<EventParameter> parameters = {
+        {"mediation_network", revenue.MediationNetwork}, {"currency", revenue.Currency}, {"revenue", revenue.Revenue}};
     for (EventParameter& parameter : AsParameters(additionalParameters)) parameters.push_back(std::move(parameter));
     EventFile::Write(Sink, "revenue", revenue.MonetizationNetwork, parameters);
 }

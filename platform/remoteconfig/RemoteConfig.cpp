@@ -14,9 +14,7 @@ namespace {
 using Values = std::map<std::string, std::string>;
 
 struct RemoteConfigService {
-    RemoteConfigService() {
-        script.Seconds = Settings::GetFloat("remoteconfig.seconds");
-    }
+    RemoteConfigService() { script.Seconds = Settings::GetFloat("remoteconfig.seconds"); }
 
     RemoteConfigScript script;
     std::vector<std::string> calls;
@@ -57,8 +55,7 @@ void EndFetch(bool fromServer, const std::function<void(bool)>& onEnded) {
             service.info.LastFetchStatus = LastFetchStatus::Failure;
             service.info.LastFetchFailureReason = service.script.FailureReason;
             return onEnded(true);
-        default:
-            return onEnded(false);
+        default: return onEnded(false);
     }
 }
 

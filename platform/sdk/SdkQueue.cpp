@@ -59,6 +59,4 @@ private:
 
 void SdkQueue::Post(Action callback) { RunState<Queue>().Post(std::move(callback)); }
 
-void SdkQueue::PostAfter(double seconds, Action callback) {
-    RunState<Queue>().PostAfter(seconds, std::move(callback));
-}
+void SdkQueue::PostAfter(double seconds, Action callback) { RunState<Queue>().PostAfter(seconds, std::move(callback)); }

@@ -18,17 +18,20 @@ void ExpectFirstPlay(std::vector<Matcher<std::string>>& lines, int n) {
     line("analytics event checkpoint_start level:text={0} day_retention:int64=0", n);
     line("attribution event af_level_start_{0}", n);
     line("analytics event level_start level:text={0} day:int64=0 af_win:text=False retry:int64=0", n);
-    line("analytics event level_complete level:text={0} duration_complete:int64=[0-9]+ retry:int64=0 "
-         "passed_sticker:int64=[0-9]+",
-         n);
+    line(
+        "analytics event level_complete level:text={0} duration_complete:int64=[0-9]+ retry:int64=0 "
+        "passed_sticker:int64=[0-9]+",
+        n);
     line("attribution event af_level_achieved_{0}", n);
-    line("analytics event checkpoint_end level:text={0} retry_level:int64=0 duration:int64=[0-9]+ "
-         "booster_spend:int64=0 lose:int64=0 coin_spend:int64=0 ads_count:int64=0 day_retention:int64=0",
-         n);
+    line(
+        "analytics event checkpoint_end level:text={0} retry_level:int64=0 duration:int64=[0-9]+ "
+        "booster_spend:int64=0 lose:int64=0 coin_spend:int64=0 ads_count:int64=0 day_retention:int64=0",
+        n);
     line("analytics user_property Level value:text={0}", n + 1);
-    line("analytics event coins_earn level:text={0} placement:text=ingame_popup_win claim_type:text=free "
-         "value:int64=20",
-         n);
+    line(
+        "analytics event coins_earn level:text={0} placement:text=ingame_popup_win claim_type:text=free "
+        "value:int64=20",
+        n);
 }
 
 }  // namespace
@@ -47,15 +50,15 @@ TEST(AutoplayEvents, ThreeLevelsOnAFreshFolderReportEveryFirstLoadAndWinInOrder)
         ExpectFirstPlay(expected, level);
         // The rooms of the first pack download after the first win, with their reward.
         if (level == 1) {
-            expected.push_back(MatchesRegex("analytics event coins_earn level:text=2 "
-                                            "placement:text=home_popup_download_level claim_type:text=free "
-                                            "value:int64=[0-9]+"));
+            expected.push_back(
+                MatchesRegex("analytics event coins_earn level:text=2 "
+                             "placement:text=home_popup_download_level claim_type:text=free "
+                             "value:int64=[0-9]+"));
         }
     }
-    EXPECT_THAT(EventLinesNamed(folder, {"checkpoint_start", "af_level_start_1", "af_level_start_2",
-                                         "af_level_start_3", "level_start", "level_complete", "af_level_achieved_1",
-                                         "af_level_achieved_2", "af_level_achieved_3", "checkpoint_end", "Level",
-                                         "coins_earn"}),
+    EXPECT_THAT(EventLinesNamed(folder, {"checkpoint_start", "af_level_start_1", "af_level_start_2", "af_level_start_3",
+                                         "level_start", "level_complete", "af_level_achieved_1", "af_level_achieved_2",
+                                         "af_level_achieved_3", "checkpoint_end", "Level", "coins_earn"}),
                 ElementsAreArray(expected));
     EXPECT_THAT(EventLinesNamed(folder, {"af_first_open", "user_retention", "last_time_play"}),
                 ElementsAre("analytics user_property user_retention value:text=0",

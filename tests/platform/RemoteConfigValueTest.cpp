@@ -11,11 +11,11 @@ TEST(RemoteConfigValue, EachReaderTakesOnlyItsOwnFormAndThrowsOnAnyOther) {
         std::optional<std::int64_t> whole;
         std::optional<double> number;
     };
-    for (const Case c : {Case{"5", 5, 5.0}, Case{"-3", -3, -3.0}, Case{"1.5", {}, 1.5}, Case{"0.25", {}, 0.25},
-                         Case{"1e3", {}, 1000.0}, Case{"", {}, {}}, Case{"1,5", {}, {}}, Case{" 5", {}, {}},
-                         Case{"5 ", {}, {}}, Case{"abc", {}, {}}, Case{"+5", {}, {}},
-                         Case{"9223372036854775807", INT64_MAX, 9223372036854775807.0},
-                         Case{"9223372036854775808", {}, 9223372036854775808.0}}) {
+    for (const Case c :
+         {Case{"5", 5, 5.0}, Case{"-3", -3, -3.0}, Case{"1.5", {}, 1.5}, Case{"0.25", {}, 0.25},
+          Case{"1e3", {}, 1000.0}, Case{"", {}, {}}, Case{"1,5", {}, {}}, Case{" 5", {}, {}}, Case{"5 ", {}, {}},
+          Case{"abc", {}, {}}, Case{"+5", {}, {}}, Case{"9223372036854775807", INT64_MAX, 9223372036854775807.0},
+          Case{"9223372036854775808", {}, 9223372036854775808.0}}) {
         const ConfigValue value("key", c.text);
         EXPECT_EQ(value.StringValue(), c.text);
         if (c.whole) {

@@ -47,10 +47,9 @@ TEST(AnalyticsSink, EventsLoggedBeforeTheSdkIsReadyGoOutInOrderRightAfterTheFetc
 
     ASSERT_TRUE(world.StepUntil(IsReady));
     EXPECT_THAT(TestRemoteConfig::Calls(), ElementsAre("FetchAsync 0"));
-    EXPECT_THAT(TestAnalytics::Calls(),
-                ElementsAre("CheckDependencies", "LogEvent coins_earn", "LogEvent coins_spend",
-                            "LogEvent booster_spend", "SetUserProperty user_retention 0",
-                            testing::StartsWith("SetUserProperty last_time_play ")));
+    EXPECT_THAT(TestAnalytics::Calls(), ElementsAre("CheckDependencies", "LogEvent coins_earn", "LogEvent coins_spend",
+                                                    "LogEvent booster_spend", "SetUserProperty user_retention 0",
+                                                    testing::StartsWith("SetUserProperty last_time_play ")));
     EXPECT_EQ(Sink().CachedEventCount(), 0);
     EXPECT_THAT(Named(world, {"coins_earn", "coins_spend", "booster_spend"}),
                 ElementsAre("analytics event coins_earn level:text=1 placement:text=first claim_type:text=free "
@@ -69,7 +68,8 @@ TEST(AnalyticsSink, LastTimePlayIsTheYearTheMinuteAndTheDay) {
     world.SetDeviceClock(DateTime(2025, 3, 3, 9, 7));
     world.Launch();
     ASSERT_TRUE(world.StepUntil(IsReady));
-    EXPECT_THAT(Named(world, {"last_time_play"}), ElementsAre("analytics user_property last_time_play value:text=20250703"));
+    EXPECT_THAT(Named(world, {"last_time_play"}),
+                ElementsAre("analytics user_property last_time_play value:text=20250703"));
 }
 
 TEST(AnalyticsSink, AQuitDuringAnInterstitialIsReportedOnceByTheNextStartWhoseSinkIsReady) {
@@ -111,7 +111,8 @@ TEST(AnalyticsSink, ASdkThatCannotRunLeavesTheSinkUnreadyAndTheAdvertsUnstartedF
     const size_t queued = Sink().CachedEventCount();
     for (int i = 0; i < 10'000; ++i) Sink().level_start(false);
     EXPECT_EQ(Sink().CachedEventCount(), queued + 10'000);
-    for (const std::string& line : EventLines(world.DataFolder())) EXPECT_THAT(line, testing::StartsWith("attribution"));
+    for (const std::string& line : EventLines(world.DataFolder()))
+        EXPECT_THAT(line, testing::StartsWith("attribution"));
 }
 
 TEST(AnalyticsSink, ARevenueReportIsTwoIdenticalImpressionsThenTheAttributionReport) {
@@ -124,13 +125,13 @@ TEST(AnalyticsSink, ARevenueReportIsTwoIdenticalImpressionsThenTheAttributionRep
     const std::string parameters =
         " ad_platform:text=mediator ad_unit_name:text=test-interstitial ad_format:text=INTER ad_source:text=Test "
         "Network placement:text=win value:double=0.0125 country_code:text=PT currency:text=USD";
-    EXPECT_THAT(Named(world, {"ad_impression", "ad_impression_vesk", "mediator"}),
-                ElementsAre("analytics event ad_impression" + parameters,
-                            "analytics event ad_impression_vesk" + parameters,
-                            "attribution revenue mediator mediation_network:text=ad_mediation currency:text=USD "
-                            "revenue:double=0.0125 ad_platform:text=mediator ad_unit_name:text=test-interstitial "
-                            "ad_format:text=INTER ad_source:text=Test Network placement:text=win value:text=0.0125 "
-                            "country_code:text=PT currency:text=USD"));
+    EXPECT_THAT(
+        Named(world, {"ad_impression", "ad_impression_vesk", "mediator"}),
+        ElementsAre("analytics event ad_impression" + parameters, "analytics event ad_impression_vesk" + parameters,
+                    "attribution revenue mediator mediation_network:text=ad_mediation currency:text=USD "
+                    "revenue:double=0.0125 ad_platform:text=mediator ad_unit_name:text=test-interstitial "
+                    "ad_format:text=INTER ad_source:text=Test Network placement:text=win value:text=0.0125 "
+                    "country_code:text=PT currency:text=USD"));
 }
 
 TEST(AnalyticsSink, ADevelopmentBuildWritesOnlyTheAttributionRevenue) {
@@ -231,5 +232,30 @@ TEST(AnalyticsSink, TheDayChangeSetsTheRetentionAgain) {
     ASSERT_TRUE(world.StepUntil(IsReady));
     world.StepSeconds(3);
     EXPECT_THAT(Named(world, {"user_retention"}), ElementsAre("analytics user_property user_retention value:text=0",
-                                                               "analytics user_property user_retention value:text=1"));
+                                                              "analytics user_property user_retention value:text=1"));
+}
+
+TEST(AnalyticsSink, TheWalletReportsAnEarnOnlyWithAPlacementAndEverySpend) {
+    GameWorld world;
+    world.Launch();
+    ASSERT_TRUE(world.StepUntil(IsReady));
+    GamePref& wallet = GamePref::Ins();
+    wallet.AddCoin(5, "", "free");
+    wallet.AddCoin(5, "home_daily_quest", "free");
+    wallet.RemoveCoin(99, "ingame_popup_revive", "revive");
+    wallet.AddHint(1, "", "ad");
+    wallet.AddHint(2, "ingame_drop_box", "ad");
+    wallet.RemoveHint(1, "ingame");
+    wallet.AddTicket(1, "home_daily_quest");
+    wallet.RemoveTicket(1, "ingame");
+    EXPECT_THAT(
+        Named(world, {"coins_earn", "coins_spend", "booster_earn", "booster_spend"}),
+        ElementsAre(
+            "analytics event coins_earn level:text=1 placement:text=home_daily_quest claim_type:text=free "
+            "value:int64=5",
+            "analytics event coins_spend level:text=1 placement:text=ingame_popup_revive spend_type:text=revive "
+            "value:int64=99",
+            "analytics event booster_earn level:text=1 placement:text=ingame_drop_box booster_name:text=hint "
+            "claim_type:text=ad value:int64=2",
+            "analytics event booster_spend level:text=1 placement:text=ingame booster_name:text=hint value:int64=1"));
 }
