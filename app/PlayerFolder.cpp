@@ -8,8 +8,9 @@
 namespace {
 
 // A database that was set aside as unreadable is not here: it may be all that is left of somebody's progress.
-constexpr const char* OwnFiles[] = {"prefs.db",     "prefs.db-wal",   "prefs.db-shm",  "screenshot.png",
-                                    "talvoren.log", "talvoren.log.1", "cache/bundles", "cache/catalog.json"};
+constexpr const char* OwnFiles[] = {"prefs.db",       "prefs.db-wal",       "prefs.db-shm",
+                                    "screenshot.png", "talvoren.log",       "talvoren.log.1",
+                                    "cache/bundles",  "cache/catalog.json", "events.jsonl"};
 
 }  // namespace
 

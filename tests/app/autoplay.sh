@@ -31,6 +31,8 @@ ThreeLevelsTwice)
     grep "Levels won: *3 of 3" "$work/second"
     expect_saved_level 3
     [[ $(head -c 4 "$data/screenshot.png") == $'\x89PNG' ]] || fail "the screenshot is not a PNG"
+    # --reset starts the event file afresh, so the second run's first open is the only one.
+    [[ $(grep -c '"name":"af_first_open"' "$data/events.jsonl") == 1 ]] || fail "events.jsonl has not one first open"
     ;;
 TwelveLevels)
     play --levels 12 --seed 7
