@@ -42,6 +42,13 @@ Stall)
     expect_failure "autoplay stalled on " --levels 2 --set content.remote="$work/nowhere"
     expect_saved_level 1
     ;;
+Unsaved)
+    # A data folder that cannot be made: the game plays on, but its summary must not pass for a saved one.
+    touch "$work/file"
+    data=$work/file/data
+    expect_failure "the progress could not be saved" --levels 1 >"$work/summary"
+    grep "Progress: *NOT SAVED" "$work/summary" || fail "the summary does not say that nothing was saved"
+    ;;
 CutShort)
     expect_failure "autoplay was stopped on the loading screen" --frames 30
     ;;
