@@ -70,12 +70,13 @@ TEST_F(ContentTest, DownloadsABundleWithRisingProgressAndThenNeedsNoServer) {
 }
 
 TEST_F(ContentTest, AFileThatIsNotTheCatalogsNeverReachesTheCache) {
-    const std::pair<LoopbackServer::Reply, const char*> cases[] = {
+    const std::pair<LoopbackServer::Reply, std::string> cases[] = {
         {{.Body = TinyContent::RoomJson(2)}, "hash"},
         {{.Body = "short"}, "size"},
         {{.Body = std::string(100'000, 'x')}, "longer"},
         {{.Status = 404}, "error"},
-        {{.Status = 302, .Headers = {"Location: file://" + content.RemoteFolder() + "/room1/room.json"}}, "protocol"},
+        {{.Status = 302, .Headers = {"Location: file://" + content.RemoteFolder() + "/room1/room.json"}},
+         "redirect was refused: it pointed to file://" + content.RemoteFolder() + "/room1/room.json"},
     };
     for (const auto& [reply, reason] : cases) {
         StartRun();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <list>
 #include <map>
 #include <memory>
@@ -15,6 +16,8 @@ public:
         std::string Body;
         std::vector<std::string> Headers;  // "Name: value"
         bool NeverComes = false;
+        double SecondsPerByte = 0;  // above 0, the reply drips a byte at a time, in real time
+        bool IsCutShort = false;    // the connection closes half way through the body
     };
 
     // Serves the files of `folder`, and 404 for anything else.
@@ -36,12 +39,14 @@ private:
         std::string request;
         std::string unsent;
         bool isAnswered = false;
+        double secondsPerByte = 0;
+        std::chrono::steady_clock::time_point nextByteAt;
     };
 
     void Serve();
     // False once the connection is finished.
     bool Advance(Connection& connection);
-    std::string Answer(const std::string& path);
+    void Answer(Connection& connection, const std::string& path);
 
     std::string folder;
     std::map<std::string, Reply> replies;
