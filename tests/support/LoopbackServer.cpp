@@ -88,6 +88,8 @@ void LoopbackServer::Answer(Connection& connection, const std::string& path) {
     Reply reply{.Status = 404};
     if (replies.contains(path)) {
         reply = replies.at(path);
+    } else if (otherReplies) {
+        reply = *otherReplies;
     } else if (const auto file = folder.empty() ? std::nullopt : Files::Read(folder + path)) {
         reply = {.Body = *file};
     }

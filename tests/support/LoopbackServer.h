@@ -4,6 +4,7 @@
 #include <list>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -29,6 +30,8 @@ public:
     std::string Url() const;
     // Answers a path such as "/kitchen/room.json" with this, whatever the folder holds.
     void SetReply(const std::string& path, Reply reply) { replies[path] = std::move(reply); }
+    // Answers every path that has no reply of its own with this, whatever the folder holds.
+    void SetOtherReplies(Reply reply) { otherReplies = std::move(reply); }
     void ClearReplies() { replies.clear(); }
     // The paths asked for, in order.
     const std::vector<std::string>& Requests() const { return requests; }
@@ -50,6 +53,7 @@ private:
 
     std::string folder;
     std::map<std::string, Reply> replies;
+    std::optional<Reply> otherReplies;
     std::vector<std::string> requests;
     std::list<Connection> connections;
     int listener = -1;
