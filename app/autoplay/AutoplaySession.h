@@ -32,8 +32,8 @@ private:
     int firstLevelIndex = 0;
     int lastPassedSticker = 0;
     float idleSeconds = 0.0f;
-    bool isDownloading = false;     // in this frame
-    bool wasDownloading = false;    // in the frame before
+    bool isDownloading = false;                    // in this frame
+    bool wasDownloading = false;                   // in the frame before
     std::pair<int, float> downloadMark{-1, 0.0f};  // the level and fraction last reported
     std::chrono::steady_clock::time_point lastMoveAt;
     bool isFinished = false;

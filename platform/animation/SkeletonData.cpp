@@ -11,7 +11,8 @@ SkeletonDataPtr SkeletonData::Create(std::vector<SkeletonPart> parts, std::vecto
     data->parts = std::move(parts);
     data->clips = std::move(clips);
     if (data->parts.size() > MaxParts)
-        throw std::invalid_argument(Format("It has {0} parts, more than the {1} allowed", data->parts.size(), MaxParts));
+        throw std::invalid_argument(
+            Format("It has {0} parts, more than the {1} allowed", data->parts.size(), MaxParts));
     data->ResolveParents();
     for (AnimationClip& clip : data->clips) {
         std::ranges::stable_sort(clip.Events, {}, &AnimationEvent::Time);

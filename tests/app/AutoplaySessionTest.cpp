@@ -82,12 +82,14 @@ TEST_F(AutoplaySessionTest, ADownloadThatMovesNoByteCountsAsAStall) {
     world.Launch(AtLevelIndex(1));
     server.SetReply("/catalog.json", {.Status = 404});
     server.SetOtherReplies({.NeverComes = true});
-    world.StepUntil([&] {
-        // A short limit once the download has begun, to see it run out on the wall clock.
-        if (server.Requests().size() > 1) Settings::Set("autoplay.stall_seconds", "1");
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        return Application::IsQuitRequested();
-    }, 60'000);
+    world.StepUntil(
+        [&] {
+            // A short limit once the download has begun, to see it run out on the wall clock.
+            if (server.Requests().size() > 1) Settings::Set("autoplay.stall_seconds", "1");
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            return Application::IsQuitRequested();
+        },
+        60'000);
     EXPECT_THAT(report.Failure, HasSubstr("a download moved no byte for 1 s"));
 }
 

@@ -56,7 +56,8 @@ TEST(Http, AFileAddressReadsOnlyARegularFileAndNeverWaitsForOne) {
             EXPECT_THAT(response.Error, HasSubstr(c.error)) << c.name;
         }
     }
-    EXPECT_THAT(Fetch(world, {.Url = "file://" + folder.Path() + "/plain%20file", .MaxBodyBytes = 4}).Error, HasSubstr("longer"));
+    EXPECT_THAT(Fetch(world, {.Url = "file://" + folder.Path() + "/plain%20file", .MaxBodyBytes = 4}).Error,
+                HasSubstr("longer"));
 }
 
 TEST(Http, AServerThatDripsOrStallsIsGivenUpOn) {
@@ -70,8 +71,8 @@ TEST(Http, AServerThatDripsOrStallsIsGivenUpOn) {
     }
     // The whole request has a deadline too, however fast the bytes come before it.
     server.SetReply("/slow", {.Body = std::string(100'000, 'x'), .SecondsPerByte = 0.0001});
-    EXPECT_FALSE(Fetch(world, {.Url = server.Url() + "/slow", .TimeoutSeconds = 1, .MinBytesPerSecond = 1})
-                     .Succeeded());
+    EXPECT_FALSE(
+        Fetch(world, {.Url = server.Url() + "/slow", .TimeoutSeconds = 1, .MinBytesPerSecond = 1}).Succeeded());
 }
 
 TEST(Http, AReplyCutShortFails) {

@@ -112,7 +112,8 @@ TEST_F(RoomDataTest, ALinkOfParentsThatClosesALoopIsDroppedWithOneLineAndTheRest
 
 TEST_F(RoomDataTest, ARoomWithMoreStickersThanTheLimitIsRefusedNamingIt) {
     std::string stickers = R"({"StickerSprite":"a.svg","OutlineSprite":"a.svg"})";
-    for (int i = 1; i <= RoomData::MaxStickers; ++i) stickers += R"(,{"StickerSprite":"a.svg","OutlineSprite":"a.svg"})";
+    for (int i = 1; i <= RoomData::MaxStickers; ++i)
+        stickers += R"(,{"StickerSprite":"a.svg","OutlineSprite":"a.svg"})";
     EXPECT_FALSE(Load(R"({"Stages":[{"Groups":[{"Stickers":[)" + stickers + "]}]},{}]}"));
     EXPECT_THAT(world.Logs().Errors(), ElementsAre(HasSubstr("more than the 1000 a room may have")));
 }
