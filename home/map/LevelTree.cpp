@@ -32,6 +32,7 @@ RectTransform& ViewOf(const ScrollRect& scroll) {
 
 void LevelTree::Init() {
     StopAllRoutines();
+    isInSequence = false;
     scrollTween.Kill();
     stickCount = 0;
     GamePref& pref = GamePref::Ins();
@@ -76,6 +77,7 @@ void LevelTree::BuildSteps(int level) {
 
 void LevelTree::StartSticking() {
     const size_t idx = static_cast<size_t>(std::min(GamePref::Ins().LevelIndex, LevelsBelow));
+    isInSequence = true;
     EnableScroll(false);
     LTSticker& room = steps[idx - 1]->RoomSticker();
     room.Shadow();
@@ -133,7 +135,9 @@ void LevelTree::EndSticking() {
 }
 
 void LevelTree::ShowUI() {
-    showUIAnimator->Play();
+    showUIAnimator->Play([self = Ref(this)] {
+        if (self) self->isInSequence = false;
+    });
     Bootstrapper::Ins()->CheckSuggest();
     CheckShowPremiumNoti();
 }

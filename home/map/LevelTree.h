@@ -51,6 +51,8 @@ public:
     // The live steps, lowest level first.
     const std::vector<LTStep*>& Steps() const { return steps; }
     bool IsSticking() const { return isSticking; }
+    // From the start of the sticking sequence until the home interface has come back.
+    bool IsInSequence() const { return isInSequence; }
     // The band width in normalised scroll units.
     float ChangeBgStep() const { return changeBgStepNormalized; }
     RectTransform& TopSpace() const { return *topSpace; }
@@ -69,6 +71,7 @@ private:
     int stickCount = 0;
     std::vector<LTStep*> steps;
     bool isSticking = false;
+    bool isInSequence = false;
     float changeBgStepNormalized = 0;
     Tween scrollTween;
 };

@@ -8,11 +8,13 @@ void RoomPictureLoader::Load(const ContentReference& reference, OnLoaded onLoade
 }
 
 void RoomPictureLoader::Load(const std::string& address, OnLoaded onLoaded) {
-    auto& waiting = RunState<RoomPictureLoader>().waiting;
+    auto& loader = RunState<RoomPictureLoader>();
+    if (const auto found = loader.loaded.find(address); found != loader.loaded.end()) return onLoaded(found->second);
+    auto& waiting = loader.waiting;
     const bool isPending = waiting.contains(address);
     waiting[address].push_back(std::move(onLoaded));
     if (isPending) return;
-    ++RunState<RoomPictureLoader>().loadCount;
+    ++loader.loadCount;
     LoadTask(address).Forget();
 }
 
@@ -20,8 +22,13 @@ int RoomPictureLoader::LoadCount() { return RunState<RoomPictureLoader>().loadCo
 
 Task<> RoomPictureLoader::LoadTask(std::string address) {
     const SpritePtr sprite = co_await Content::Load<Sprite>(address);
-    if (!sprite) Log::Warning("The level map could not load the picture " + address);
-    auto& waiting = RunState<RoomPictureLoader>().waiting;
+    auto& loader = RunState<RoomPictureLoader>();
+    if (sprite) {
+        loader.loaded[address] = sprite;
+    } else {
+        Log::Warning("The level map could not load the picture " + address);
+    }
+    auto& waiting = loader.waiting;
     const auto callbacks = std::move(waiting[address]);
     waiting.erase(address);
     for (const OnLoaded& onLoaded : callbacks) Log::Guarded([&] { onLoaded(sprite); });

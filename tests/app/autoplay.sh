@@ -33,7 +33,11 @@ ThreeLevelsTwice)
     [[ $(head -c 4 "$data/screenshot.png") == $'\x89PNG' ]] || fail "the screenshot is not a PNG"
     ;;
 TwelveLevels)
-    play --levels 12 --seed 7
+    # Every first clear plays the level map's sticking sequence before the next level is started.
+    play --levels 12 --seed 7 >"$work/first"
+    play --levels 12 --seed 7 >"$work/second"
+    diff "$work/first" "$work/second"
+    grep "Levels won: *12 of 12" "$work/second"
     expect_saved_level 12
     # The download popup reports its end at error level, whatever the outcome.
     if grep -i '^\[error\]' "$data/talvoren.log"* | grep -v "Download ALl Level"; then fail "errors were logged"; fi
