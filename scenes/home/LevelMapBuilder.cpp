@@ -24,7 +24,7 @@ constexpr int FoldTexture = 512;
 constexpr float SkyHeadroom = 520;  // above the highest step, so that it can be centred too
 constexpr float GroundHeight = 1000;
 constexpr Vector2 VillageSize{1230, 1000};
-constexpr float FogHeight = 300;
+constexpr float FogHeight = 240;
 constexpr Vector2 TopSlide{0, 480};
 constexpr Vector2 BottomSlide{0, -720};
 constexpr float HideSeconds = 0.4f;

@@ -73,12 +73,13 @@ Art Magnifier() {
 // One ring of the colour-up's burst; particles grow and fade it.
 Art Shockwave() { return {Line(Disc(0, 0, 92), PureWhite.Faded(0.5), 18), Line(Disc(0, 0, 92), PureWhite, 8)}; }
 
-// The bank of mist at the screen's edges; tinted by the sky's colour.
+// The bank of mist at the screen's edges, thinning upwards; tinted by the sky's colour.
 Art Fog() {
-    Art fog = Flat(Box(0, 0, 1280, 150, 0), PureWhite);
+    Art fog = Flat(Box(0, 0, 1280, 70, 0), PureWhite.Faded(0.9));
     for (int i = -6; i <= 6; ++i) {
         const double x = i * 100.0;
-        fog += Flat(Disc(x, 150, 70 + 18 * std::abs(std::sin(i * 1.7))), PureWhite);
+        fog += Flat(Disc(x + 40, 110, 60 + 16 * std::abs(std::sin(i * 2.3))), PureWhite.Faded(0.35));
+        fog += Flat(Disc(x, 70, 46 + 14 * std::abs(std::sin(i * 1.7))), PureWhite.Faded(0.6));
     }
     return fog;
 }
