@@ -232,3 +232,26 @@ TEST_F(LevelTreeTest, APictureThatLandsLateIsDroppedByAStepThatNowShowsAnotherLe
     }
     EXPECT_THAT(world.Logs().Errors(), IsEmpty());
 }
+
+TEST_F(LevelTreeTest, ALevelWithoutContentComesSoonAndTakesNoTaps) {
+    world.LaunchToHome(1);
+    // The level order ends before the catalogue: positions 12 to 15 have no room.
+    GameConf::Ins().LevelConfigArray.LevelConfigs.resize(12);
+    ShowLevel(10);
+    world.StepSeconds(3);
+    for (const LTStep* step : Map().Steps()) {
+        const bool isSoon = step->Index() >= 12 && step->Index() <= 15;
+        EXPECT_EQ(step->IsComingSoon(), isSoon) << step->Index();
+        EXPECT_EQ(step->comingSoonObj->ActiveSelf(), isSoon) << step->Index();
+        EXPECT_EQ(step->RoomTransform().Object().ActiveSelf(), !isSoon) << step->Index();
+        EXPECT_EQ(step->starObj->ActiveSelf(), !isSoon) << step->Index();
+    }
+    GamePref::Ins().LevelIndex = 20;  // as if level 13 were cleared
+    const LTStep& soon = *Map().Steps()[7];
+    ASSERT_TRUE(soon.IsComingSoon());
+    Map().ScrollTo(soon, 0);
+    world.Step();
+    world.Pointer().Click(*soon.comingSoonObj);
+    world.StepSeconds(0.5);
+    EXPECT_FALSE(UIManager::Ins()->IsAnyPopupOpen());
+}
