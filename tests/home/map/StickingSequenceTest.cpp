@@ -11,6 +11,8 @@
 #include "home/effects/PlayParticles.h"
 #include "home/popups/PopupLTRoom.h"
 #include "home/popups/PopupWin.h"
+#include "home/map/LTStickerOption.h"
+#include "scenes/home/LTStickerOptionTemplate.h"
 #include "platform/haptics.h"
 #include "platform/ui.h"
 #include "shell/audio/AudioManager.h"
@@ -248,5 +250,31 @@ TEST_F(StickingSequenceTest, AStuckReportOutsideASequenceOnlyVibrates) {
                                     [](const std::string& line) { return line.find("outside the sticking") != line.npos; }),
               2);
     EXPECT_FALSE(Map().IsSticking());
+    EXPECT_THAT(world.Logs().Errors(), IsEmpty());
+}
+
+TEST_F(StickingSequenceTest, ADraggedStickerThatSnapsOnFoldsItsMapSticker) {
+    world.LaunchToHome(3);
+    world.StepSeconds(1);
+    LTSticker& stair = *StepOf(3).StairStickers()[1];
+    LTStickerOption& option = Instantiate(LTStickerOptionTemplate());
+    option.Init(stair);
+    EXPECT_EQ(option.outlineRenderer->GetSprite(), stair.OutlineSprite());
+    ASSERT_TRUE(stair.OutlineSprite());
+    option.GetTransform().SetPosition(stair.GetTransform().Position() + Vector3{0.5f, 0.4f, 0});
+    option.Spawn();
+    world.StepSeconds(0.1);
+
+    // Held where it is, then let go: it lies within reach of its sticker.
+    PointerEventData touch{.Position = PointerDriver::ScreenPoint(option.GetTransform().Position())};
+    option.OnPointerDown(touch);
+    world.StepSeconds(option.moveUpDuration);
+    touch.Position = PointerDriver::ScreenPoint(stair.GetTransform().Position() - Vector3{0, option.touchDistance, 0});
+    option.OnDrag(touch);
+    option.OnPointerUp(touch);
+    ASSERT_TRUE(world.StepUntil([&] { return IsFolding(stair); }, 120));
+    world.StepSeconds(stair.stickDuration + 0.1);
+    EXPECT_FALSE(IsFolding(stair));
+    EXPECT_FALSE(option.Object().ActiveSelf());
     EXPECT_THAT(world.Logs().Errors(), IsEmpty());
 }
