@@ -43,9 +43,10 @@ void LTStep::Init(LevelData* data, int levelIndex) {
     starObj->SetActive(!isComingSoon);
     comingSoonObj->SetActive(isComingSoon);
 
+    // The layout owns the step's own place, so the horizontal scale moves its centre piece.
     const float scale = step.LocalScale().x;
     step.SetSizeDelta({step.SizeDelta().x, baseSize.y * scale});
-    step.SetAnchoredPosition({centerBaseAnchorPos.x * scale, step.AnchoredPosition().y});
+    center->SetAnchoredPosition({centerBaseAnchorPos.x * scale, center->AnchoredPosition().y});
 
     for (Floating* floating : floatings) floating->Float();
     premiumTransform->Object().SetActive(false);

@@ -75,6 +75,16 @@ void AddStairs(LTStep& step, RectTransform& parent, const Prefab<Star>& star) {
     }
 }
 
+// In the middle of the step, whichever side its room would take.
+void AddComingSoon(LTStep& step, RectTransform& place) {
+    RectTransform& soon = Kit::AddRect(place, "ComingSoon", Kit::At({RoomX, 130}, {600, 330}));
+    Mirrors(step, soon, RoomX);
+    Kit::AddImage(soon, MapArts::ComingSoon, Kit::Stretch());
+    Image& plate = Kit::AddImage(soon, Arts::Pill, Kit::At({0, 215}, {420, 96}));
+    Kit::AddText(plate, "Coming soon", Kit::Stretch(30, 8, 30, 4), Style::FontSize::Body);
+    step.comingSoonObj = &soon.Object();
+}
+
 void AddRoom(LTStep& step, RectTransform& place, const Prefab<Star>& star) {
     Kit::AddImage(place, MapArts::Island, Kit::At({0, -70}, {700, 140}));
     step.roomTransform = &Kit::AddRect(place, "Room", Kit::At({}, 0.0f));
@@ -83,6 +93,7 @@ void AddRoom(LTStep& step, RectTransform& place, const Prefab<Star>& star) {
     step.roomImage->SetEnabled(false);  // until its picture has loaded
     step.roomSticker = &MakeSticker(*step.roomImage, OutlineOf("room"), star);
     step.roomImage->Object().AddComponent<Button>().OnClick().Bind({&step, &LTStep::OnClick});
+    AddComingSoon(step, place);
 
     Image& badge = Kit::AddImage(place, MapArts::LevelBadge, Kit::At({0, -56}, 128));
     step.levelText = &Kit::AddText(badge, "1", Kit::Stretch(18), Style::FontSize::Title);
@@ -95,14 +106,6 @@ void AddRoom(LTStep& step, RectTransform& place, const Prefab<Star>& star) {
     step.starObj = &sparkle.Object();
     step.floatings.push_back(&Floats(sparkle, 16, 1.6f));
     step.grayImages = {step.roomImage, &badge, &sparkle};
-}
-
-void AddComingSoon(LTStep& step, RectTransform& place) {
-    RectTransform& soon = Kit::AddRect(place, "ComingSoon", Kit::At({0, 120}, {640, 360}));
-    Kit::AddImage(soon, MapArts::ComingSoon, Kit::Stretch());
-    Image& plate = Kit::AddImage(soon, Arts::Pill, Kit::At({0, -150}, {420, 96}));
-    Kit::AddText(plate, "Coming soon", Kit::Stretch(30, 8, 30, 4), Style::FontSize::Body);
-    step.comingSoonObj = &soon.Object();
 }
 
 void AddDecorations(LTStep& step, RectTransform& center) {
@@ -140,7 +143,6 @@ LTStep& BuildStep(Transform* parent, const Prefab<Star>& star) {
     RectTransform& place = Kit::AddRect(*step.center, "RoomPlace", Kit::At({-RoomX, RoomFoot}, 0.0f, Anchor::Bottom));
     Mirrors(step, place, -RoomX);
     AddRoom(step, place, star);
-    AddComingSoon(step, place);
     AddDecorations(step, *step.center);
     step.roomColor = RoomColor;
     step.roomColorGray = RoomColorGray;

@@ -28,8 +28,8 @@ void AddContinue(const PopupFrame& frame, PopupLTRoom& popup) {
     popup.continueImage = button.Object().GetComponent<Image>();
     popup.continueSprites = {Kit::SpriteOf(Arts::ButtonGreen), Kit::SpriteOf(Arts::ButtonOrange)};
 
-    Kit::AddOutlinedText(button, "Continue", Kit::Row(32, 80, Anchor::Top, 40));
-    popup.progress = &Kit::AddRoomProgress(button, {0, 62}, Anchor::Bottom);
+    Kit::AddOutlinedText(button, "Continue", Kit::Row(-62, 80, Anchor::Top, 40));
+    popup.progress = &Kit::AddRoomProgress(button, {0, 70}, Anchor::Bottom);
     popup.progress->GetTransform().SetLocalScale(Vector3::Uniform(ContinueBarScale));
     popup.fillImage = popup.progress->progressTransform->Object().GetComponent<Image>();
     popup.fillSprites = {Kit::SpriteOf(Arts::BarFill), Kit::SpriteOf(PremiumFill)};

@@ -68,7 +68,8 @@ TEST_F(LevelTreeTest, ShowsFiveLevelsBelowAndNineAboveTheCurrentOneAndCentresIt)
         float bottomSpacing;
     };
     world.LaunchToHome(1);
-    for (const Case& c : {Case{0, 0, 9, 0}, Case{5, 0, 14, 0}, Case{6, 1, 15, -340}}) {
+    // The same level twice: the second build changes nothing that the layout would notice.
+    for (const Case& c : {Case{0, 0, 9, 0}, Case{5, 0, 14, 0}, Case{6, 1, 15, -340}, Case{6, 1, 15, -340}}) {
         ShowLevel(c.level);
         const auto& steps = Map().Steps();
         ASSERT_EQ(static_cast<int>(steps.size()), c.highest - c.lowest + 1) << c.level;
@@ -77,10 +78,14 @@ TEST_F(LevelTreeTest, ShowsFiveLevelsBelowAndNineAboveTheCurrentOneAndCentresIt)
         EXPECT_EQ(steps.front()->levelText->Text(), std::to_string(c.lowest + 1));
         EXPECT_EQ(steps.front()->stairsObj->ActiveSelf(), c.lowest > 0) << c.level;
         EXPECT_TRUE(steps.back()->stairsObj->ActiveSelf());
-        // The map climbs: every step stands above the one before it.
+        // The map climbs, from side to side: level 1 on the left.
         for (size_t i = 1; i < steps.size(); ++i) {
             EXPECT_GT(steps[i]->GetRectTransform().AnchoredPosition().y,
                       steps[i - 1]->GetRectTransform().AnchoredPosition().y);
+        }
+        for (const LTStep* step : steps) {
+            const float x = PointerDriver::ScreenPoint(step->RoomTransform()).x - Screen::Size().x / 2;
+            EXPECT_GT(step->Index() % 2 == 0 ? -x : x, 100) << c.level << " " << step->Index();
         }
         EXPECT_FLOAT_EQ(Map().ChangeBgStep(), 5.0f / static_cast<float>(steps.size()));
         EXPECT_FLOAT_EQ(Map().verticalLayoutGroup->GetPadding().Bottom, c.bottomSpacing);

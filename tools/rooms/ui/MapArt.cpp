@@ -57,12 +57,15 @@ Art LevelBadge() {
     return {Solid(Disc(0, 0, 62), Orange), Flat(Disc(0, 4, 50), Butter), Shine("-30,30 -14,42")};
 }
 
-// Where a level has no room yet: a covered easel on its cloud.
+// Where a level has no room yet: a wrapped present on its cloud.
 Art ComingSoon() {
     const Art cloud{Solid(Puff(0, 0, 300, 70, 11), White), Flat(Puff(-60, 30, 140, 40, 6), PureWhite)};
-    const Art easel{Rod("-60,10 -20,220", Walnut, 10), Rod("60,10 20,220", Walnut, 10), Rod("0,20 0,200", Walnut, 10)};
-    const Art sheet = Solid(Path("-96,60 Q -70,250 0,250 Q 70,250 96,60 Q 48,80 0,64 Q -48,80 -96,60 Z"), Lilac);
-    return {easel, sheet, Line("-40,200 -56,100", Plum, 3), Line("36,210 52,96", Plum, 3), cloud.At(0, -10)};
+    const Art box{Solid(Box(0, 20, 220, 170, 12), Lilac), Solid(Box(0, 170, 250, 56, 12), Plum.Light(0.3)),
+                  Flat(Box(0, 20, 44, 206, 0), Butter), Line("-22,20 -22,226", Ink, 4), Line("22,20 22,226", Ink, 4),
+                  Solid(Path("0,226 Q -70,300 -96,250 Q -80,214 0,226 Z"), Gold),
+                  Solid(Path("0,226 Q 70,300 96,250 Q 80,214 0,226 Z"), Gold), Solid(Disc(0, 232, 18), Orange),
+                  Shine("-86,150 -86,90")};
+    return {box.At(0, 40), cloud.At(0, -10)};
 }
 
 Art Magnifier() {
