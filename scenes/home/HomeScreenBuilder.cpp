@@ -4,6 +4,7 @@
 #include "home/map/LevelTree.h"
 #include "play/screen/Progress.h"
 #include "scenes/home/HomeScenery.h"
+#include "scenes/home/RewardShowBuilder.h"
 #include "scenes/kit.h"
 
 namespace {
@@ -74,12 +75,18 @@ CanvasHome& BuildHomeScreen(Camera& camera) {
     AddLevelMap(home);
 
     home.homeTransform = &Kit::AddRect(home, "Controls");
-    home.coinTransform = &Kit::AddCoinCounter(*home.homeTransform).GetRectTransform();
-    Kit::AddTicketCounter(*home.homeTransform);
+    CoinDisplay& coins = Kit::AddCoinCounter(*home.homeTransform);
+    home.coinTransform = &coins.GetRectTransform();
+    TicketDisplay& tickets = Kit::AddTicketCounter(*home.homeTransform);
     AddFeatureButtons(home);
     AddNextLevel(home);
 
-    home.rewardAnimator = &AddPart<Dravik::Toolkit::RewardAnimator>(home, "RewardAnimator");
+    home.rewardAnimator = &AddRewardShow(*home.canvasTransform,
+                                         {.Coins = coins,
+                                          .Tickets = tickets,
+                                          .Hints = home.playButton->GetRectTransform(),
+                                          .Experience = home.buttonDaily->GetRectTransform(),
+                                          .Spins = home.buttonSpin->GetRectTransform()});
     home.Show(false);
     return home;
 }
