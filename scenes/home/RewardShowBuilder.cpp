@@ -19,7 +19,7 @@ constexpr float AmountY = -128.0f;
 constexpr Vector2 AmountSize{320.0f, 90.0f};
 constexpr Vector2 CircleCentre{0.0f, 80.0f};
 constexpr float ShineSize = 900.0f;
-constexpr float TapHintY = 600.0f;  // above the level plate
+constexpr float TapHintBelow = 500.0f;  // the circle's centre, and clear of the level plate
 constexpr float PopSeconds = 0.4f;
 constexpr float FlightSeconds = 0.6f;
 
@@ -73,7 +73,7 @@ BackgroundAnimation1& AddBackground(RewardAnimator& show) {
     auto& tap = dim.Object().AddComponent<Button>();
     tap.OnClick().Bind({&show, &RewardAnimator::OnClick});
     Kit::AddShine(group, Kit::At(CircleCentre, ShineSize));
-    Kit::AddOutlinedText(group, "Tap to collect", Kit::At({0, TapHintY}, {700, 90}, Anchor::Bottom),
+    Kit::AddOutlinedText(group, "Tap to collect", Kit::At({0, CircleCentre.y - TapHintBelow}, {700, 90}),
                          Style::FontSize::Body);
     auto& background = group.Object().AddComponent<BackgroundAnimation1>();
     background.canvasGroup = &group;
