@@ -104,7 +104,7 @@ Routine RewardAnimator::ShowRoutine() {
 
     backgroundAnimation->Close();
     for (RewardAnimation* visual : activeAnimations) visual->Play();
-    co_await *waitUntilComplete;
+    co_await WaitUntilComplete();
 
     backgroundAnimation->Object().SetActive(false);
     Finish();

@@ -24,11 +24,12 @@ public:
     void Init();
     // Queues the visual of that slot. A negative type is ignored, and one without a visual is skipped with a warning.
     void Add(int typeId, int amount, Action onReceiveReward);
-    // A show with nothing in it ends on the next frame.
+    // Starts the show in place of one still running. A show with nothing in it ends on the next frame.
     void Play();
     // Replaces the action run once at the end of the show.
     void OnComplete(Action action) { onComplete = std::move(action); }
 
+    // The visuals fly as soon as they stand in place.
     void Trigger();
     // The tap on the show.
     void OnClick() { Trigger(); }
@@ -38,7 +39,6 @@ public:
 
     // True when every visual of the show has landed.
     const Wait& WaitUntilComplete() const { return *waitUntilComplete; }
-    bool IsTriggered() const { return isTriggered; }
 
 private:
     RewardAnimation* Visual(int typeId) const;
