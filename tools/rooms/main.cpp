@@ -19,7 +19,9 @@ void Generate(const std::filesystem::path& content) {
     files.merge(TutorialArt());
     // An earlier run's folders go first, so that the sprite of a renamed sticker does not linger.
     if (std::filesystem::exists(content / "levels.json")) {
-        for (const char* folder : {"rooms", "pictures", "remote", "ui/tutorial"}) std::filesystem::remove_all(content / folder);
+        for (const char* folder : {"rooms", "pictures", "remote", "ui/tutorial"}) {
+            std::filesystem::remove_all(content / folder);
+        }
     }
     for (const auto& [name, text] : files) Write(content / name, text);
 }
