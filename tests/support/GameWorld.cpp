@@ -23,8 +23,8 @@ bool TakesInput(const Dravik::Toolkit::UIAnimator& animator) { return animator.c
 
 }  // namespace
 
-GameWorld::GameWorld(int screenWidth, int screenHeight, double delta)
-    : TestWorld(EngineOptions{.screenWidth = screenWidth, .screenHeight = screenHeight, .fixedDelta = delta}) {}
+GameWorld::GameWorld(int screenWidth, int screenHeight)
+    : TestWorld(EngineOptions{.screenWidth = screenWidth, .screenHeight = screenHeight}) {}
 
 void GameWorld::Launch(const Preparation& prepare) {
     StartGame();

@@ -14,7 +14,8 @@ public:
     // Changes the player record, or anything else that the managers hold, before the first frame.
     using Preparation = std::function<void(GamePref&)>;
 
-    explicit GameWorld(int screenWidth = 1080, int screenHeight = 1920, double delta = DefaultDelta);
+    explicit GameWorld(int screenWidth = 1080, int screenHeight = 1920);
+    explicit GameWorld(EngineOptions options) : TestWorld(std::move(options)) {}
 
     // Builds the Load scene, on the record in the data folder, and steps no frame.
     void Launch(const Preparation& prepare = {});

@@ -55,7 +55,7 @@ protected:
         throw std::runtime_error("the tray offers no other sticker");
     }
 
-    GameWorld world{1080, 1920, Frame};
+    GameWorld world{EngineOptions{.fixedDelta = Frame}};
 };
 
 TEST_F(Tutorials, TheHandPressesTravelsReleasesFadesPausesAndStartsAgain) {
