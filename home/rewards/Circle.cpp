@@ -34,7 +34,8 @@ void Circle::Play() {
 
 Vector3 Circle::PositionOf(int index, int count, float radius) const {
     if (count <= 1) return {center.x, center.y, 0};
-    const float degrees = (count == 2 ? 180.0f : 90.0f) + static_cast<float>(index) * 360.0f / static_cast<float>(count);
+    const float degrees =
+        (count == 2 ? 180.0f : 90.0f) + static_cast<float>(index) * 360.0f / static_cast<float>(count);
     const float radians = degrees * std::numbers::pi_v<float> / 180.0f;
     return {center.x + radius * std::cos(radians), center.y + radius * std::sin(radians), 0};
 }

@@ -81,12 +81,11 @@ CanvasHome& BuildHomeScreen(Camera& camera) {
     AddFeatureButtons(home);
     AddNextLevel(home);
 
-    home.rewardAnimator = &AddRewardShow(*home.canvasTransform,
-                                         {.Coins = coins,
-                                          .Tickets = tickets,
-                                          .Hints = home.playButton->GetRectTransform(),
-                                          .Experience = home.buttonDaily->GetRectTransform(),
-                                          .Spins = home.buttonSpin->GetRectTransform()});
+    home.rewardAnimator = &AddRewardShow(*home.canvasTransform, {.Coins = coins,
+                                                                 .Tickets = tickets,
+                                                                 .Hints = home.playButton->GetRectTransform(),
+                                                                 .Experience = home.buttonDaily->GetRectTransform(),
+                                                                 .Spins = home.buttonSpin->GetRectTransform()});
     home.Show(false);
     return home;
 }
