@@ -1,5 +1,9 @@
 #pragma once
 
+#include <vector>
+
+#include "core/utils/EnumExtensions.h"
+
 // The numbers are stored in configuration and are the slots of the reward show.
 enum class RewardType {
     None = -1,
@@ -12,3 +16,10 @@ enum class RewardType {
     QuestXP = 6,
     FreeSpin = 7,
 };
+
+inline std::vector<EnumMember<RewardType>> MembersOf(RewardType) {
+    using enum RewardType;
+    return {{None, "None"},         {Coin, "Coin"},         {UnlimitedLife, "UnlimitedLife"}, {Booster1, "Booster1"},
+            {Booster2, "Booster2"}, {Booster3, "Booster3"}, {Ticket, "Ticket"},               {QuestXP, "QuestXP"},
+            {FreeSpin, "FreeSpin"}};
+}
