@@ -44,12 +44,18 @@ TabButton& AddTab(const PopupFrame& frame, TabGroup& group, int index, const Tab
     tab.group = &Kit::AddColor(holder, "Edge", Style::Cream, Kit::At({0, TabOverlap / 2}, {TabSize.x + 8, TabOverlap},
                                                                       Anchor::Bottom))
                      .GetRectTransform();
+    // Built as the group shows it before its first choice: the first tab in front, the others behind.
+    if (index == 0) {
+        tab.group->SetAsFirstSibling();
+        tab.coverObj->SetActive(false);
+    }
     group.tabButtons.push_back(&tab);
     return tab;
 }
 
 RectTransform& AddContent(const PopupFrame& frame, TabGroup& group, const char* name) {
     RectTransform& content = Kit::AddRect(frame.Box, name, Kit::Stretch(40, 40, 40, 60));
+    content.Object().SetActive(group.contents.empty());
     group.contents.push_back(&content.Object());
     return content;
 }

@@ -14,7 +14,7 @@ using namespace HomeFeatures::DailyQuest;
 
 namespace {
 
-constexpr float XPAreaHeight = 300;
+constexpr float XPAreaHeight = 330;
 constexpr float BarWidth = 551;
 constexpr float BarHeight = 44;
 constexpr float BarY = 60;  // from the area's bottom
@@ -23,6 +23,7 @@ constexpr float RowsTop = -XPAreaHeight - 30;
 constexpr Vector2 RowSize{860, 142};
 constexpr float RowGap = 12;
 constexpr float RewardWidth = 118;
+constexpr float MarkerRewardHeight = 84;
 constexpr Color CompleteColor = Color::Hex(0xE4F5C8);
 constexpr Color BorderFlash = Color::Hex(0xFFD24A);
 
@@ -39,14 +40,14 @@ const char* DescriptionOf(QuestType type) {
     return "{0}";
 }
 
+// An icon over its amount.
 RewardUI& AddReward(Component& parent, const RewardConfig& reward, const Placement& placement, float iconSize,
                     float fontSize) {
     RectTransform& holder = Kit::AddRect(parent, "Reward", placement);
     auto& label = holder.Object().AddComponent<RewardUI>();
     label._transform = &holder;
-    const float height = holder.Size().y;
-    Kit::AddImage(holder, Kit::IconOf(reward.Type), Kit::At({0, (height - iconSize) / 2}, iconSize, Anchor::Bottom));
-    label.amountText = &Kit::AddOutlinedText(holder, "", Kit::Row(fontSize * 0.6f, fontSize * 1.2f, Anchor::Bottom),
+    Kit::AddImage(holder, Kit::IconOf(reward.Type), Kit::At({0, fontSize * 0.45f}, iconSize));
+    label.amountText = &Kit::AddOutlinedText(holder, "", Kit::Row(fontSize * 0.5f, fontSize * 1.1f, Anchor::Bottom),
                                              fontSize);
     return label;
 }
@@ -59,16 +60,19 @@ XPRewardUI& AddMarker(XPBar& bar, RectTransform& track, const XPRewardConfig& ti
     Image& dot = Kit::AddImage(root, Arts::Circle, Kit::At({}, 64), Style::Orange);
     marker.xpText = &Kit::AddOutlinedText(dot, "", Kit::Stretch(4), Style::FontSize::Small * 0.7f);
 
-    const float width = RewardWidth * static_cast<float>(std::max<size_t>(tier.RewardConfigs.size(), 1));
-    marker.rewardTransform = &Kit::AddRect(root, "Rewards", Kit::At({0, 120}, {width, 130}));
+    // The tier's rewards stand in a column above it, so that the markers' columns fit side by side.
+    const float height = MarkerRewardHeight * static_cast<float>(std::max<size_t>(tier.RewardConfigs.size(), 1));
+    marker.rewardTransform =
+        &Kit::AddRect(root, "Rewards", Kit::At({0, 50}, {RewardWidth, height}, Anchor::Bottom).WithPivot(Anchor::Bottom));
     for (size_t i = 0; i < tier.RewardConfigs.size(); ++i) {
-        const float rewardX = RewardWidth * (static_cast<float>(i) + 0.5f) - width / 2;
+        const float rewardY = MarkerRewardHeight * (static_cast<float>(i) + 0.5f);
         RewardUI& reward = AddReward(*marker.rewardTransform, tier.RewardConfigs[i],
-                                     Kit::At({rewardX, 0}, {RewardWidth, 130}), 76, Style::FontSize::Small);
+                                     Kit::At({0, rewardY}, {RewardWidth, MarkerRewardHeight}, Anchor::Bottom), 50,
+                                     Style::FontSize::Small * 0.8f);
         marker.rewards.push_back(&reward);
         marker.rewardPoints.push_back(reward._transform);
     }
-    marker.claimedTransform = &Kit::AddImage(root, Arts::Check, Kit::At({0, 110}, 90)).GetRectTransform();
+    marker.claimedTransform = &Kit::AddImage(root, Arts::Check, Kit::At({0, 100}, 80)).GetRectTransform();
     return marker;
 }
 
@@ -80,14 +84,14 @@ XPBar& AddXPBar(RectTransform& root) {
     bar.borderTweenColor = BorderFlash;
     bar.borderEase = AnimationCurve{{0, 0}, {0.5f, 1}, {1, 0}};
 
-    Kit::AddImage(area, Arts::Experience, Kit::At({70, BarY + 10}, 120, Anchor::BottomLeft));
+    Kit::AddImage(area, Arts::Experience, Kit::At({70, BarY + 50}, 110, Anchor::BottomLeft));
     bar.currentXPText =
-        &Kit::AddOutlinedText(area, "", Kit::At({70, BarY - 40}, {140, 56}, Anchor::BottomLeft), Style::FontSize::Body);
+        &Kit::AddOutlinedText(area, "", Kit::At({70, BarY - 20}, {150, 56}, Anchor::BottomLeft), Style::FontSize::Body);
 
-    RectTransform& countdown = Kit::AddRect(area, "WeekEnd", Kit::At({-20, -30}, {360, 60}, Anchor::TopRight));
-    Kit::AddText(countdown, "Week ends in", Kit::Stretch(0, 0, 150, 0), Style::FontSize::Small, Style::SoftInk)
+    RectTransform& countdown = Kit::AddRect(area, "WeekEnd", Kit::At({0, -30}, {440, 60}, Anchor::Top));
+    Kit::AddText(countdown, "Week ends in", Kit::Stretch(0, 0, 220, 0), Style::FontSize::Small, Style::SoftInk)
         .SetWrap(false);
-    bar.countdownText = &DailyParts::AddCountdown(countdown, Kit::At({-75, 0}, {170, 60}, Anchor::Right),
+    bar.countdownText = &DailyParts::AddCountdown(countdown, Kit::At({-105, 0}, {210, 60}, Anchor::Right),
                                                   Style::FontSize::Small);
 
     const ProgressBar track =
@@ -115,11 +119,11 @@ QuestUI& AddRow(DailyQuestTab& tab, RectTransform& rows, QuestType type) {
     row.completeColor = CompleteColor;
     row.dailyQuestTab = &tab;
 
-    row.desText = &Kit::AddText(background, DescriptionOf(type), Kit::At({30, -38}, {430, 56}, Anchor::TopLeft)
+    row.desText = &Kit::AddText(background, DescriptionOf(type), Kit::At({30, -16}, {410, 56}, Anchor::TopLeft)
                                                                      .WithPivot(Anchor::TopLeft),
                                 Style::FontSize::Body);
     row.desText->SetAlignment(Alignment::MiddleLeft);
-    const ProgressBar bar = Kit::AddProgressBar(background, {30 + 200, 40}, 400, Anchor::BottomLeft, 42);
+    const ProgressBar bar = Kit::AddProgressBar(background, {30 + 200, 36}, 400, Anchor::BottomLeft, 42);
     row.progressObj = &bar.Track.Object();
     row.fillImage = &bar.Fill;
     row.fillImage->SetSprite(Kit::SpriteOf(Arts::BarFillLong));
@@ -133,7 +137,7 @@ QuestUI& AddRow(DailyQuestTab& tab, RectTransform& rows, QuestType type) {
     row.rewardObj = &rewardGroup.Object();
     for (size_t i = 0; i < rewardCount; ++i) {
         const float x = RewardWidth * (static_cast<float>(i) + 0.5f) - RewardWidth;
-        row.rewards.push_back(&AddReward(rewardGroup, config->Rewards[i], Kit::At({x, 0}, {RewardWidth, 120}), 70,
+        row.rewards.push_back(&AddReward(rewardGroup, config->Rewards[i], Kit::At({x, 0}, {RewardWidth, 120}), 64,
                                          Style::FontSize::Small));
     }
 

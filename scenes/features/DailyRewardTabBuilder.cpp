@@ -12,12 +12,13 @@ using namespace HomeFeatures::DailyReward;
 
 namespace {
 
-constexpr Vector2 FreeCardSize{820, 480};
-constexpr float FreeCardY = -300;
-constexpr float LadderTitleY = -620;
-constexpr float LadderY = -860;
+constexpr Vector2 FreeCardSize{820, 540};
+constexpr float FreeCardY = -320;
+constexpr float LadderTitleY = -690;
+constexpr float LadderY = -990;
+constexpr float NoteY = -1320;
 constexpr float LadderWidth = 840;
-constexpr float ItemHeight = 330;
+constexpr float ItemHeight = 400;
 constexpr float ItemGap = 16;
 constexpr Vector2 FootSize{176, 96};
 constexpr float FootY = 62;
@@ -53,8 +54,8 @@ AdReward& AddAdItem(DailyRewardTab& tab, RectTransform& ladder, int rung, float 
     auto& item = card.Object().AddComponent<AdReward>();
     item.dailyRewardTab = &tab;
 
-    Kit::AddImage(card, Kit::IconOf(reward.Type), Kit::At({0, -90}, 110, Anchor::Top));
-    item.amountText = &Kit::AddText(card, "", Kit::Row(-185, 60, Anchor::Top), Style::FontSize::Button);
+    Kit::AddImage(card, Kit::IconOf(reward.Type), Kit::At({0, -110}, 130, Anchor::Top));
+    item.amountText = &Kit::AddText(card, "", Kit::Row(-225, 64, Anchor::Top), Style::FontSize::Button);
     item.rewardPoint = &item.amountText->GetRectTransform();
 
     const Placement foot = Kit::At({0, FootY}, FootSize, Anchor::Bottom);
@@ -79,6 +80,8 @@ void AddLadder(DailyRewardTab& tab, RectTransform& root) {
     const int rungs = static_cast<int>(DailyRewardConf::Ins().AdRewardConfigs.size());
     const float width = (LadderWidth + ItemGap) / static_cast<float>(std::max(rungs, 1)) - ItemGap;
     for (int rung = 0; rung < rungs; ++rung) tab.adRewards.push_back(&AddAdItem(tab, ladder, rung, width));
+    Kit::AddText(root, "Every gift comes back at midnight", Kit::Row(NoteY, 60, Anchor::Top), Style::FontSize::Small,
+                 Style::SoftInk);
 }
 
 }  // namespace
