@@ -1,11 +1,11 @@
 #include <gmock/gmock.h>
 
-#include "core/EventManager.h"
 #include "core/clock/Times.h"
 #include "home/features/daily_quest/DailyQuestConf.h"
 #include "home/features/daily_quest/DailyQuestManager.h"
 #include "home/features/daily_quest/DailyQuestPref.h"
 #include "shell/GamePref.h"
+#include "tests/support/CurrencyEvents.h"
 #include "tests/support/ScopedTimeZone.h"
 #include "tests/support/SpawnDataManagers.h"
 #include "tests/support/TestWorld.h"
@@ -30,8 +30,6 @@ protected:
         conf.QuestConfigDict = {{QuestType::CompleteSticker, {10, {Coins(15), XP(30)}}},
                                 {QuestType::Login, {1, {Hints(1)}}}};
         conf.XPRewardConfigs = {{100, 100, {Hints(1)}}, {250, 150, {Hints(2)}}, {450, 200, {Hints(3)}}};
-        EventManager::Ins().Register(EventId::ChangeCoinCount, [this](const std::any&) { ++coinEvents; });
-        EventManager::Ins().Register(EventId::ChangeHintCount, [this](const std::any&) { ++hintEvents; });
     }
 
     static DailyQuestManager& Manager() { return *DailyQuestManager::Ins(); }
@@ -46,8 +44,7 @@ protected:
 
     const ScopedTimeZone zone{"Asia/Tokyo"};
     TestWorld world;
-    int coinEvents = 0;
-    int hintEvents = 0;
+    CurrencyEvents raised;
 };
 
 }  // namespace
@@ -77,7 +74,7 @@ TEST_F(DailyQuestManagerTest, ProgressStopsAtTheTargetAndAClaimHoldsUntilTheNext
     Manager().CollectReward(QuestType::CompleteSticker);
     Manager().CollectReward(QuestType::CompleteSticker);
     EXPECT_EQ(GamePref::Ins().CoinCount, coins + 15) << "claimed once";
-    EXPECT_EQ(coinEvents, 1);
+    EXPECT_EQ(raised.coins, 1);
     EXPECT_EQ(Pref().CurrentXP, 30);
     EXPECT_EQ(Manager().GetNotiCount(), 1);
 
@@ -113,7 +110,7 @@ TEST_F(DailyQuestManagerTest, TiersAreGrantedInOrderOnceAWeekAndXPStopsAtTheLast
         EXPECT_EQ(Pref().ClaimedRewardIndex, c.expectedClaimed);
         EXPECT_EQ(HintCount() - hints, c.hintsGranted);
     }
-    EXPECT_EQ(hintEvents, 0) << "hints are credited without the event";
+    EXPECT_EQ(raised.hints, 0) << "hints are credited without the event";
 }
 
 TEST_F(DailyQuestManagerTest, ANewWeekStaysOnTheGridOfTheFirstEnd) {

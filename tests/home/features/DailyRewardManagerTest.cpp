@@ -1,11 +1,11 @@
 #include <gmock/gmock.h>
 
-#include "core/EventManager.h"
 #include "home/features/daily_quest/DailyQuestManager.h"
 #include "home/features/daily_reward/DailyRewardConf.h"
 #include "home/features/daily_reward/DailyRewardManager.h"
 #include "home/features/daily_reward/DailyRewardPref.h"
 #include "shell/GamePref.h"
+#include "tests/support/CurrencyEvents.h"
 #include "tests/support/SpawnDataManagers.h"
 #include "tests/support/TestWorld.h"
 
@@ -25,16 +25,13 @@ protected:
         DailyRewardConf& conf = DailyRewardConf::Ins();
         conf.FreeRewardConfig = {RewardType::Coin, 25};
         conf.AdRewardConfigs = {{RewardType::Coin, 50}, {RewardType::Booster1, 1}, {RewardType::Ticket, 1}};
-        for (EventId id : {EventId::ChangeCoinCount, EventId::ChangeTicketCount, EventId::ChangeHintCount}) {
-            EventManager::Ins().Register(id, [this, id](const std::any&) { ++raised[static_cast<int>(id)]; });
-        }
     }
 
     static DailyRewardManager& Manager() { return *DailyRewardManager::Ins(); }
     static DailyRewardPref& Pref() { return DailyRewardPref::Ins(); }
 
     TestWorld world;
-    int raised[3] = {};
+    CurrencyEvents raised;
 };
 
 }  // namespace
@@ -59,7 +56,7 @@ TEST_F(DailyRewardManagerTest, TheBadgeCountsFreeAmountClaimsWhileTheDayAllowsOn
     }
     EXPECT_EQ(Pref().FreeClaimedCount, 6);
     EXPECT_EQ(GamePref::Ins().CoinCount, 6 * 25);
-    EXPECT_EQ(raised[0], 6);
+    EXPECT_EQ(raised.coins, 6);
 }
 
 TEST_F(DailyRewardManagerTest, TheLadderIsClaimedInOrderAndEndsWithoutABadge) {
@@ -77,12 +74,12 @@ TEST_F(DailyRewardManagerTest, TheLadderIsClaimedInOrderAndEndsWithoutABadge) {
         EXPECT_EQ(GamePref::Ins().CoinCount, rung.coins);
         EXPECT_EQ(GamePref::Ins().HintCount, rung.hints);
         EXPECT_EQ(GamePref::Ins().TicketCount, rung.tickets);
-        EXPECT_EQ(raised[0], rung.coinEvents);
-        EXPECT_EQ(raised[1], rung.ticketEvents);
+        EXPECT_EQ(raised.coins, rung.coinEvents);
+        EXPECT_EQ(raised.tickets, rung.ticketEvents);
         now = now.AddSeconds(301);
         world.SetDeviceClock(now);
     }
-    EXPECT_EQ(raised[2], 0) << "hints are credited without the event";
+    EXPECT_EQ(raised.hints, 0) << "hints are credited without the event";
     EXPECT_EQ(Pref().AdRewardIndex, 3);
     EXPECT_EQ(Manager().GetNotiCount(), 1) << "only the free reward";
     Manager().CollectAdReward("ad");

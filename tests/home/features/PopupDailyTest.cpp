@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 
-#include "core/EventManager.h"
 #include "home/CanvasHome.h"
 #include "home/features/daily_quest/DailyQuestConf.h"
 #include "home/features/daily_quest/DailyQuestPref.h"
@@ -15,6 +14,7 @@
 #include "home/features/daily_reward/PopupDaily.h"
 #include "home/rewards/Noti.h"
 #include "home/tabs/TabGroup.h"
+#include "tests/support/CurrencyEvents.h"
 #include "tests/support/GameWorld.h"
 #include "tests/support/ScopedTimeZone.h"
 
@@ -41,8 +41,7 @@ protected:
     void LaunchAt(DateTime now, const GameWorld::Preparation& prepare = {}) {
         world.SetDeviceClock(now);
         world.LaunchToHome(1, prepare);
-        EventManager::Ins().Register(EventId::ChangeCoinCount, [this](const std::any&) { ++coinEvents; });
-        EventManager::Ins().Register(EventId::ChangeHintCount, [this](const std::any&) { ++hintEvents; });
+        raised.emplace();
     }
 
     PopupDaily& OpenDaily() {
@@ -72,8 +71,7 @@ protected:
 
     const ScopedTimeZone zone{"Asia/Tokyo"};
     GameWorld world;
-    int coinEvents = 0;
-    int hintEvents = 0;
+    std::optional<CurrencyEvents> raised;
 };
 
 }  // namespace
@@ -103,16 +101,16 @@ TEST_F(PopupDailyTest, TapsClaimTheFreeRewardAndAQuestWithTheCoinEventAndTheHome
 
     world.Pointer().ClickButton("ButtonClaimFree");
     EXPECT_EQ(GamePref::Ins().CoinCount, 25);
-    EXPECT_EQ(coinEvents, 1);
+    EXPECT_EQ(raised->coins, 1);
     EXPECT_EQ(RewardBadge(), "1");
 
     ShowQuests();
     world.Pointer().ClickButton("ButtonClaim", &Row(QuestType::Login).Object());
     EXPECT_EQ(GamePref::Ins().CoinCount, 45);
-    EXPECT_EQ(coinEvents, 2);
+    EXPECT_EQ(raised->coins, 2);
     EXPECT_EQ(DailyQuestPref::Ins().CurrentXP, 10);
     EXPECT_EQ(Row(QuestType::Login).State(), DailyQuest::QuestState::Claimed);
-    EXPECT_EQ(hintEvents, 0);
+    EXPECT_EQ(raised->hints, 0);
 
     // The completion action runs as the close begins, and the popup stays until its animation has ended.
     world.Pointer().ClickButton("ButtonClose", &Popup().Object());
@@ -172,7 +170,7 @@ TEST_F(PopupDailyTest, ALadderOfThreePaidWithTicketsEndsAllClaimed) {
     for (int rung = 0; rung < 3; ++rung) EXPECT_EQ(Rung(rung).CurrentState(), AdReward::State::Claimed);
     EXPECT_EQ(GamePref::Ins().TicketCount, 0);
     EXPECT_EQ(GamePref::Ins().CoinCount, 130);
-    EXPECT_EQ(hintEvents, 0);
+    EXPECT_EQ(raised->hints, 0);
     EXPECT_EQ(RewardBadge(), "1") << "the free reward alone";
 }
 
