@@ -16,6 +16,7 @@
 #include "home/tabs/TabGroup.h"
 #include "tests/support/CurrencyEvents.h"
 #include "tests/support/GameWorld.h"
+#include "tests/support/PopupPlayer.h"
 #include "tests/support/ScopedTimeZone.h"
 
 using namespace HomeFeatures;
@@ -258,4 +259,17 @@ TEST_F(PopupDailyTest, TheXPBarGrantsTheTierWhenItsFillArrivesAndNeverMovesDownU
     CloseDaily();
     OpenDaily();
     EXPECT_EQ(Popup().dailyQuestTab->xpBar->CurrentXP(), 0);
+}
+
+TEST_F(PopupDailyTest, TheRewardShowSetsThePopupAsideWithoutClosingItAndGivesItsInputBack) {
+    LaunchAt(Morning);
+    PopupDaily& popup = OpenDaily();
+    world.StepSeconds(1);
+    bool isDone = false;
+    popup.CollectRewardAnimation(RewardConfig{RewardType::Coin, 10}, [&] { isDone = true; });
+    world.StepUntil([&] { return isDone; });
+    world.StepSeconds(1);
+    EXPECT_TRUE(UIManager::Ins()->IsOpen<PopupDaily>());
+    EXPECT_TRUE(popup.canvasGroup->BlocksRaycasts());
+    EXPECT_TRUE(PopupPlayer::CanPress(popup, "ButtonClaimFree"));
 }
