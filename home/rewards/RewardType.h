@@ -1,6 +1,6 @@
 #pragma once
 
-#include <vector>
+#include <array>
 
 #include "core/utils/EnumExtensions.h"
 
@@ -17,9 +17,15 @@ enum class RewardType {
     FreeSpin = 7,
 };
 
-inline std::vector<EnumMember<RewardType>> MembersOf(RewardType) {
+constexpr auto MembersOf(RewardType) {
     using enum RewardType;
-    return {{None, "None"},         {Coin, "Coin"},         {UnlimitedLife, "UnlimitedLife"}, {Booster1, "Booster1"},
-            {Booster2, "Booster2"}, {Booster3, "Booster3"}, {Ticket, "Ticket"},               {QuestXP, "QuestXP"},
-            {FreeSpin, "FreeSpin"}};
+    return std::array<EnumMember<RewardType>, 9>{{{None, "None"},
+                                                  {Coin, "Coin"},
+                                                  {UnlimitedLife, "UnlimitedLife"},
+                                                  {Booster1, "Booster1"},
+                                                  {Booster2, "Booster2"},
+                                                  {Booster3, "Booster3"},
+                                                  {Ticket, "Ticket"},
+                                                  {QuestXP, "QuestXP"},
+                                                  {FreeSpin, "FreeSpin"}}};
 }

@@ -52,6 +52,7 @@ inline constexpr int HomeScreen = 21000;
 // The overlays. The automatic player's panel stays within reach over a popup and while it holds a sticker.
 inline constexpr int Popups = 8000;
 inline constexpr int Blocker = 9000;
+inline constexpr int CheatConsole = 9990;
 inline constexpr int AutoBot = 9999;
 inline constexpr int FloatingRewards = 23000;
 inline constexpr int Transition = 25000;

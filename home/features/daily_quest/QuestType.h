@@ -1,6 +1,6 @@
 #pragma once
 
-#include <vector>
+#include <array>
 
 #include "core/utils/EnumExtensions.h"
 
@@ -17,10 +17,15 @@ enum class QuestType {
     Spin = 6
 };
 
-inline std::vector<EnumMember<QuestType>> MembersOf(QuestType) {
+constexpr auto MembersOf(QuestType) {
     using enum QuestType;
-    return {{Login, "Login"},     {RewardedAd, "RewardedAd"}, {CompleteLevel, "CompleteLevel"},
-            {CompleteSticker, "CompleteSticker"}, {Revive, "Revive"}, {Booster, "Booster"}, {Spin, "Spin"}};
+    return std::array<EnumMember<QuestType>, 7>{{{Login, "Login"},
+                                                 {RewardedAd, "RewardedAd"},
+                                                 {CompleteLevel, "CompleteLevel"},
+                                                 {CompleteSticker, "CompleteSticker"},
+                                                 {Revive, "Revive"},
+                                                 {Booster, "Booster"},
+                                                 {Spin, "Spin"}}};
 }
 
 // A quest is claimable once complete, and claimed until the next day.
