@@ -53,7 +53,7 @@ void DataManagers::AddRecords(SceneObject& root) {
     const auto tuning = ReadContentFile<TuningFile>("confs.json");
     AddChild<PrefsSaver>(root.GetTransform(), "PrefsSaver");
     AddChild<DefaultConfs>(root.GetTransform(), "DefaultConfs").confs = {tuning.game, tuning.checkInternet,
-                                                                        tuning.dailyQuest, tuning.dailyReward};
+                                                                         tuning.dailyQuest, tuning.dailyReward};
     AddChild<AnalyticsManager>(root.GetTransform(), "AnalyticsManager");
 }
 

@@ -41,8 +41,8 @@ TabButton& AddTab(const PopupFrame& frame, TabGroup& group, int index, const Tab
     tab.index = index;
     tab.tabGroup = &group;
     tab.coverObj = &Kit::AddImage(face, Arts::ButtonCream, Kit::Stretch(), TabCover).Object();
-    tab.group = &Kit::AddColor(holder, "Edge", Style::Cream, Kit::At({0, TabOverlap / 2}, {TabSize.x + 8, TabOverlap},
-                                                                      Anchor::Bottom))
+    tab.group = &Kit::AddColor(holder, "Edge", Style::Cream,
+                               Kit::At({0, TabOverlap / 2}, {TabSize.x + 8, TabOverlap}, Anchor::Bottom))
                      .GetRectTransform();
     // Built as the group shows it before its first choice: the first tab in front, the others behind.
     if (index == 0) {

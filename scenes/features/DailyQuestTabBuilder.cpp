@@ -47,8 +47,8 @@ RewardUI& AddReward(Component& parent, const RewardConfig& reward, const Placeme
     auto& label = holder.Object().AddComponent<RewardUI>();
     label._transform = &holder;
     Kit::AddImage(holder, Kit::IconOf(reward.Type), Kit::At({0, fontSize * 0.45f}, iconSize));
-    label.amountText = &Kit::AddOutlinedText(holder, "", Kit::Row(fontSize * 0.5f, fontSize * 1.1f, Anchor::Bottom),
-                                             fontSize);
+    label.amountText =
+        &Kit::AddOutlinedText(holder, "", Kit::Row(fontSize * 0.5f, fontSize * 1.1f, Anchor::Bottom), fontSize);
     return label;
 }
 
@@ -62,8 +62,8 @@ XPRewardUI& AddMarker(XPBar& bar, RectTransform& track, const XPRewardConfig& ti
 
     // The tier's rewards stand in a column above it, so that the markers' columns fit side by side.
     const float height = MarkerRewardHeight * static_cast<float>(std::max<size_t>(tier.RewardConfigs.size(), 1));
-    marker.rewardTransform =
-        &Kit::AddRect(root, "Rewards", Kit::At({0, 50}, {RewardWidth, height}, Anchor::Bottom).WithPivot(Anchor::Bottom));
+    marker.rewardTransform = &Kit::AddRect(
+        root, "Rewards", Kit::At({0, 50}, {RewardWidth, height}, Anchor::Bottom).WithPivot(Anchor::Bottom));
     for (size_t i = 0; i < tier.RewardConfigs.size(); ++i) {
         const float rewardY = MarkerRewardHeight * (static_cast<float>(i) + 0.5f);
         RewardUI& reward = AddReward(*marker.rewardTransform, tier.RewardConfigs[i],
@@ -91,8 +91,8 @@ XPBar& AddXPBar(RectTransform& root) {
     RectTransform& countdown = Kit::AddRect(area, "WeekEnd", Kit::At({0, -30}, {440, 60}, Anchor::Top));
     Kit::AddText(countdown, "Week ends in", Kit::Stretch(0, 0, 220, 0), Style::FontSize::Small, Style::SoftInk)
         .SetWrap(false);
-    bar.countdownText = &DailyParts::AddCountdown(countdown, Kit::At({-105, 0}, {210, 60}, Anchor::Right),
-                                                  Style::FontSize::Small);
+    bar.countdownText =
+        &DailyParts::AddCountdown(countdown, Kit::At({-105, 0}, {210, 60}, Anchor::Right), Style::FontSize::Small);
 
     const ProgressBar track =
         Kit::AddProgressBar(area, {BarLeft + BarWidth / 2 + 40, BarY}, BarWidth, Anchor::BottomLeft, BarHeight);
@@ -119,9 +119,9 @@ QuestUI& AddRow(DailyQuestTab& tab, RectTransform& rows, QuestType type) {
     row.completeColor = CompleteColor;
     row.dailyQuestTab = &tab;
 
-    row.desText = &Kit::AddText(background, DescriptionOf(type), Kit::At({30, -16}, {410, 56}, Anchor::TopLeft)
-                                                                     .WithPivot(Anchor::TopLeft),
-                                Style::FontSize::Body);
+    row.desText =
+        &Kit::AddText(background, DescriptionOf(type),
+                      Kit::At({30, -16}, {410, 56}, Anchor::TopLeft).WithPivot(Anchor::TopLeft), Style::FontSize::Body);
     row.desText->SetAlignment(Alignment::MiddleLeft);
     const ProgressBar bar = Kit::AddProgressBar(background, {30 + 200, 36}, 400, Anchor::BottomLeft, 42);
     row.progressObj = &bar.Track.Object();
@@ -133,7 +133,8 @@ QuestUI& AddRow(DailyQuestTab& tab, RectTransform& rows, QuestType type) {
 
     const QuestConfig* config = DailyQuestConf::Ins().QuestConfigDict.Find(type);
     const size_t rewardCount = config ? config->Rewards.size() : 0;
-    RectTransform& rewardGroup = Kit::AddRect(background, "Rewards", Kit::At({-290, 0}, {RewardWidth * 2, 130}, Anchor::Right));
+    RectTransform& rewardGroup =
+        Kit::AddRect(background, "Rewards", Kit::At({-290, 0}, {RewardWidth * 2, 130}, Anchor::Right));
     row.rewardObj = &rewardGroup.Object();
     for (size_t i = 0; i < rewardCount; ++i) {
         const float x = RewardWidth * (static_cast<float>(i) + 0.5f) - RewardWidth;
@@ -141,12 +142,13 @@ QuestUI& AddRow(DailyQuestTab& tab, RectTransform& rows, QuestType type) {
                                          Style::FontSize::Small));
     }
 
-    Button& claim = Kit::AddTextButton(background, "ButtonClaim", "Claim", Kit::At({-105, 0}, {180, 100}, Anchor::Right));
+    Button& claim =
+        Kit::AddTextButton(background, "ButtonClaim", "Claim", Kit::At({-105, 0}, {180, 100}, Anchor::Right));
     claim.OnClick().Bind({&row, &QuestUI::OnClick});
     row.claimObj = &claim.Object();
     row.coverObj = &Kit::AddImage(background, Arts::Rounded, Kit::Stretch(), DailyParts::DoneCover).Object();
-    row.claimedObj =
-        &DailyParts::AddClaimedMark(background, Kit::At({-120, 0}, {200, 70}, Anchor::Right), "Done", Style::FontSize::Body);
+    row.claimedObj = &DailyParts::AddClaimedMark(background, Kit::At({-120, 0}, {200, 70}, Anchor::Right), "Done",
+                                                 Style::FontSize::Body);
     return row;
 }
 
@@ -162,6 +164,7 @@ DailyQuestTab& AddDailyQuestTab(Component& parent) {
     auto& layout = rows.Object().AddComponent<VerticalLayoutGroup>();
     layout.SetSpacing(RowGap);
     layout.SetChildAlignment(Alignment::UpperCenter);
-    for (const EnumMember<QuestType>& member : MembersOf(QuestType{})) tab.quests.push_back(&AddRow(tab, rows, member.Value));
+    for (const EnumMember<QuestType>& member : MembersOf(QuestType{}))
+        tab.quests.push_back(&AddRow(tab, rows, member.Value));
     return tab;
 }

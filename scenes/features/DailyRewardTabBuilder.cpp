@@ -76,7 +76,8 @@ AdReward& AddAdItem(DailyRewardTab& tab, RectTransform& ladder, int rung, float 
 
 void AddLadder(DailyRewardTab& tab, RectTransform& root) {
     Kit::AddRibbon(root, "Watch & Win", Kit::At({0, LadderTitleY}, {620, 130}, Anchor::Top));
-    RectTransform& ladder = Kit::AddRect(root, "AdRewards", Kit::At({0, LadderY}, {LadderWidth, ItemHeight}, Anchor::Top));
+    RectTransform& ladder =
+        Kit::AddRect(root, "AdRewards", Kit::At({0, LadderY}, {LadderWidth, ItemHeight}, Anchor::Top));
     const int rungs = static_cast<int>(DailyRewardConf::Ins().AdRewardConfigs.size());
     const float width = (LadderWidth + ItemGap) / static_cast<float>(std::max(rungs, 1)) - ItemGap;
     for (int rung = 0; rung < rungs; ++rung) tab.adRewards.push_back(&AddAdItem(tab, ladder, rung, width));

@@ -28,7 +28,8 @@ void QuestUI::Init() {
     if (desFormat.empty()) desFormat = desText->Text();
     if (progressFormat.empty()) progressFormat = progressText->Text();
     if (!IsConfigured()) {
-        Log::Warning(Format("[Daily Quest] QuestConfigDict not contain key {0}", EnumExtensions::GetDescription(questType)));
+        Log::Warning(
+            Format("[Daily Quest] QuestConfigDict not contain key {0}", EnumExtensions::GetDescription(questType)));
         Object().SetActive(false);
         return;
     }

@@ -43,9 +43,8 @@ void XPBar::UpdateUI() {
     const float nextProgress = GetProgress(next);
     const XPRewardConfig nextConfig = GetConfig(next);
 
-    xpTween = Tweens::Int(this, currentXP, next, duration, [label = currentXPText](int xp) {
-        label->SetText(std::to_string(xp));
-    });
+    xpTween = Tweens::Int(this, currentXP, next, duration,
+                          [label = currentXPText](int xp) { label->SetText(std::to_string(xp)); });
     fillImage->SetFillAmount(GetFillAmount(currentProgress));
     progressTween = Tweens::FillAmount(*fillImage, GetFillAmount(nextProgress), duration)
                         .OnComplete([self = Ref(this), next, nextProgress, nextConfig, isReached] {

@@ -23,9 +23,9 @@ public:
     Image* progressBorderImage = nullptr;
     AnimationCurve borderEase;  // of the border's flash while the fill moves
     Color borderTweenColor;
-    float progressWidth = 551;            // the bar's full width
-    std::vector<XPRewardUI*> rewards;     // one marker per tier, anchored to the bar's left end, in tier order
-    float duration = 1;                   // of the fill's move
+    float progressWidth = 551;         // the bar's full width
+    std::vector<XPRewardUI*> rewards;  // one marker per tier, anchored to the bar's left end, in tier order
+    float duration = 1;                // of the fill's move
     DailyQuestTab* dailyQuestTab = nullptr;
 
     void Init();

@@ -13,7 +13,7 @@ namespace HomeFeatures::DailyReward {
 // The free reward of every hour and the day's ladder of advert rewards.
 class DailyRewardConf : public ConfBase<DailyRewardConf> {
 public:
-    int FreeAmount = 5;  // a day allows one free claim more than this; the badge counts this many
+    int FreeAmount = 5;    // a day allows one free claim more than this; the badge counts this many
     int FreeDelay = 3600;  // seconds from a free claim to the next
     int AdDelay = 300;     // seconds from an advert claim to the next
     RewardConfig FreeRewardConfig;

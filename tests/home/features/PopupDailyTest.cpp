@@ -206,9 +206,9 @@ TEST_F(PopupDailyTest, ThePopupReopensOnTheTabShownLast) {
 TEST_F(PopupDailyTest, QuestRowsShowCompleteOnesFirstAndClaimedOnesLast) {
     LaunchAt(Morning, [](GamePref&) {
         auto& quests = DailyQuestPref::Ins().QuestDataDict;
-        quests[QuestType::Login] = {1, true};            // A
-        quests[QuestType::RewardedAd] = {2, false};      // B
-        quests[QuestType::CompleteLevel] = {1, false};   // C
+        quests[QuestType::Login] = {1, true};              // A
+        quests[QuestType::RewardedAd] = {2, false};        // B
+        quests[QuestType::CompleteLevel] = {1, false};     // C
         quests[QuestType::CompleteSticker] = {60, false};  // D
     });
     OpenDaily();
