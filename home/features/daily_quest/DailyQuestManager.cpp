@@ -1,6 +1,7 @@
 #include "home/features/daily_quest/DailyQuestManager.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "core/clock/Times.h"
 #include "home/features/daily_quest/DailyQuestConf.h"
@@ -18,6 +19,11 @@ constexpr const char* ClaimType = "free";
 constexpr int DaysPerWeek = 7;
 
 std::string NameOf(RewardType type) { return EnumExtensions::GetDescription(type); }
+
+// value + amount, no higher than top, for any stored value and tuned amount.
+int HeldAt(int value, int amount, int top) {
+    return static_cast<int>(std::min<int64_t>(int64_t{value} + amount, top));
+}
 
 }  // namespace
 
@@ -37,7 +43,7 @@ void DailyQuestManager::DoQuest(QuestType type, int amount) {
     if (!config) return;
     QuestData& data = DailyQuestPref::Ins().QuestDataDict[type];
     if (data.IsRewardClaimed) return;
-    if (data.Current < config->Target) data.Current = std::min(data.Current + amount, config->Target);
+    if (data.Current < config->Target) data.Current = HeldAt(data.Current, amount, config->Target);
 }
 
 void DailyQuestManager::CollectReward(QuestType type) {
@@ -70,7 +76,7 @@ void DailyQuestManager::CollectXP(int amount) {
     DailyQuestPref& pref = DailyQuestPref::Ins();
     const int top = DailyQuestConf::Ins().LastTier().XPMilestone;
     if (pref.CurrentXP >= top) return;
-    pref.CurrentXP = std::min(pref.CurrentXP + amount, top);
+    pref.CurrentXP = HeldAt(pref.CurrentXP, amount, top);
 }
 
 void DailyQuestManager::CollectXPReward() {
@@ -78,6 +84,7 @@ void DailyQuestManager::CollectXPReward() {
     DailyQuestPref& pref = DailyQuestPref::Ins();
     const auto& tiers = DailyQuestConf::Ins().XPRewardConfigs;
     const int last = static_cast<int>(tiers.size()) - 1;
+    if (pref.ClaimedRewardIndex >= last) return;
     // A stored index below -1 starts from the first tier all the same.
     for (int i = std::max(pref.ClaimedRewardIndex + 1, 0); i <= last; ++i) {
         if (pref.CurrentXP < tiers[i].XPMilestone) break;

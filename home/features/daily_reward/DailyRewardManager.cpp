@@ -47,6 +47,8 @@ void DailyRewardManager::CollectFreeReward() {
     if (!IsReady()) return;
     const DailyRewardConf& conf = DailyRewardConf::Ins();
     DailyRewardPref& pref = DailyRewardPref::Ins();
+    // The day's last claim is the one after FreeAmount; a stored count past it claims nothing.
+    if (pref.FreeClaimedCount > conf.FreeAmount) return;
     ++pref.FreeClaimedCount;
     pref.SetNextFreeTime(Now() + conf.GetDelay());
     CollectReward(conf.FreeRewardConfig, FreeClaimType);

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <climits>
+
 #include "core/clock/Times.h"
 #include "home/features/daily_quest/DailyQuestConf.h"
 #include "home/features/daily_quest/DailyQuestManager.h"
@@ -180,4 +182,22 @@ TEST_F(DailyQuestManagerTest, ABrokenTuningIsNamedOnceAtStartAndLeavesTheFeature
         EXPECT_EQ(world.Logs().Errors().size(), 1u);
         DailyQuestConf::Ins() = saved;
     }
+}
+
+TEST_F(DailyQuestManagerTest, StoredAndReportedExtremesStayInsideTheirBounds) {
+    Pref().QuestDataDict[QuestType::CompleteSticker].Current = 5;
+    Manager().DoQuest(QuestType::CompleteSticker, INT_MAX);
+    EXPECT_EQ(Pref().QuestDataDict[QuestType::CompleteSticker].Current, 10);
+
+    Pref().CurrentXP = 440;
+    Manager().CollectXP(INT_MAX);
+    EXPECT_EQ(Pref().CurrentXP, 450);
+
+    const int hints = HintCount();
+    Pref().ClaimedRewardIndex = INT_MAX;
+    Manager().CollectXPReward();
+    Pref().ClaimedRewardIndex = INT_MIN;
+    Manager().CollectXPReward();
+    EXPECT_EQ(Pref().ClaimedRewardIndex, 2);
+    EXPECT_EQ(HintCount() - hints, 6) << "a stored index below the first tier starts from it";
 }

@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <climits>
+
 #include "home/features/daily_quest/DailyQuestManager.h"
 #include "home/features/daily_reward/DailyRewardConf.h"
 #include "home/features/daily_reward/DailyRewardManager.h"
@@ -115,5 +117,16 @@ TEST_F(DailyRewardManagerTest, ABrokenTuningIsNamedOnceAtStartAndClaimsNothing) 
     EXPECT_EQ(world.Logs().Errors().size(), 1u);
     Manager().CollectFreeReward();
     EXPECT_EQ(Pref().FreeClaimedCount, 0);
+    EXPECT_EQ(Manager().GetNotiCount(), 0);
+}
+
+TEST_F(DailyRewardManagerTest, StoredCountsOutsideTheDayClaimNothing) {
+    Pref().FreeClaimedCount = INT_MAX;
+    Pref().AdRewardIndex = -4;
+    Manager().CollectFreeReward();
+    Manager().CollectAdReward("ad");
+    EXPECT_EQ(Pref().FreeClaimedCount, INT_MAX);
+    EXPECT_EQ(Pref().AdRewardIndex, -4);
+    EXPECT_EQ(GamePref::Ins().CoinCount, 0);
     EXPECT_EQ(Manager().GetNotiCount(), 0);
 }
