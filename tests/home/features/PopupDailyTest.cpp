@@ -6,6 +6,7 @@
 #include "home/features/daily_quest/DailyQuestTab.h"
 #include "home/features/daily_quest/QuestUI.h"
 #include "home/features/daily_quest/XPBar.h"
+#include "home/features/daily_quest/XPRewardUI.h"
 #include "home/features/daily_reward/AdReward.h"
 #include "home/features/daily_reward/DailyRewardConf.h"
 #include "home/features/daily_reward/DailyRewardPref.h"
@@ -272,4 +273,27 @@ TEST_F(PopupDailyTest, TheRewardShowSetsThePopupAsideWithoutClosingItAndGivesIts
     EXPECT_TRUE(UIManager::Ins()->IsOpen<PopupDaily>());
     EXPECT_TRUE(popup.canvasGroup->BlocksRaycasts());
     EXPECT_TRUE(PopupPlayer::CanPress(popup, "ButtonClaimFree"));
+}
+
+TEST_F(PopupDailyTest, TheXPBarGivesEachTierAnEqualShareAndMapsItOntoItsMarkers) {
+    LaunchAt(Morning);
+    OpenDaily();
+    const DailyQuest::XPBar& bar = *Popup().dailyQuestTab->xpBar;
+    struct Case {
+        int xp;
+        float progress;
+        int tierInProgress;
+    };
+    // The shipped track: 100, 250, 450 and 700.
+    for (const Case& c : {Case{0, 0, 100}, Case{50, 0.125f, 100}, Case{175, 0.375f, 250}, Case{450, 0.75f, 700},
+                          Case{700, 1, 100}}) {
+        EXPECT_FLOAT_EQ(bar.GetProgress(c.xp), c.progress) << c.xp;
+        EXPECT_EQ(bar.GetConfig(c.xp).XPMilestone, c.tierInProgress) << c.xp;
+    }
+    // A marker moved nearer the start shortens the first segment and lengthens the second.
+    bar.rewards[0]->GetRectTransform().SetAnchoredPosition({100, 0});
+    const float width = bar.progressWidth;
+    EXPECT_FLOAT_EQ(bar.GetFillAmount(0.125f), 50 / width);
+    EXPECT_FLOAT_EQ(bar.GetFillAmount(0.375f), (100 + (width / 2 - 100) / 2) / width);
+    EXPECT_FLOAT_EQ(bar.GetFillAmount(1), 1);
 }
