@@ -20,6 +20,7 @@
 #include "shell/CameraManager.h"
 #include "shell/GameConf.h"
 #include "shell/GamePref.h"
+#include "shell/PrefsSaver.h"
 #include "shell/content/Assets.h"
 #include "shell/popups/UIManager.h"
 #include "shell/transitions/LoadSceneManager.h"
@@ -66,6 +67,7 @@ void RecordFirstClear(GamePref& pref, int duration) {
     pref.IsLTSticking = true;
     ++pref.LevelIndex;
     AnalyticsManager::Ins()->Level();
+    PrefsSaver::SaveEarnings();
 }
 
 }  // namespace
@@ -154,6 +156,7 @@ void LevelManager::CheatCompleteLevel() {
     if (pref.LevelIndex == pref.SelectedIndex) {
         pref.IsLTSticking = true;
         ++pref.LevelIndex;
+        PrefsSaver::SaveEarnings();
     }
     StickerMenu::Ins()->CheatComplete();
     Room::Ins()->CheatComplete();
