@@ -11,8 +11,10 @@
 #include "devtools/cheat/actions/CheatHideUI.h"
 #include "devtools/cheat/actions/CheatHint.h"
 #include "devtools/cheat/actions/CheatLevel.h"
+#include "devtools/cheat/actions/CheatQuest.h"
 #include "devtools/cheat/actions/CheatSpin.h"
 #include "devtools/cheat/actions/CheatTimer.h"
+#include "home/features/daily_quest/QuestType.h"
 #include "platform/textinput.h"
 #include "scenes/devtools/DevPanel.h"
 #include "scenes/kit.h"
@@ -64,6 +66,17 @@ InputField& AddField(HorizontalLayoutGroup& row) {
     return field;
 }
 
+Dropdown& AddQuestTypes(HorizontalLayoutGroup& row) {
+    Image& face = Kit::AddColor(AddWideCell(row, "Dropdown"), "Face", FieldColor);
+    face.SetRaycastTarget(true);
+    auto& dropdown = face.Object().AddComponent<Dropdown>();
+    dropdown.SetCaptionLabel(&Kit::AddText(face, "", Kit::Stretch(12, 0, 12, 0), Style::FontSize::Body));
+    std::vector<std::string> names;
+    for (const auto& member : MembersOf(HomeFeatures::DailyQuest::QuestType{})) names.emplace_back(member.Name);
+    dropdown.SetOptions(std::move(names));
+    return dropdown;
+}
+
 void AddPanelRows(Component& panel) {
     CreateText(panel, "Cheats", 34, Style::Gold);
     AddActionButton<CheatCompleteLevel>(panel, "Complete Level");
@@ -78,6 +91,10 @@ void AddPanelRows(Component& panel) {
     HorizontalLayoutGroup& level = AddControlRow(panel, "LevelRow", 60, true);
     InputField& levelField = AddField(level);
     Bind(AddRowButton(level, "Go To Level"), std::make_unique<CheatLevel>()).inputField = &levelField;
+
+    HorizontalLayoutGroup& quest = AddControlRow(panel, "QuestRow", 60, true);
+    Dropdown& types = AddQuestTypes(quest);
+    Bind(AddRowButton(quest, "Complete Quest"), std::make_unique<CheatQuest>()).dropdown = &types;
 
     Button& timer = CreateButton(panel, "Timer");
     Bind(timer, std::make_unique<CheatTimer>()).text = timer.Object().GetComponentInChildren<Label>();

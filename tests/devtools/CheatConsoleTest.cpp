@@ -2,6 +2,8 @@
 
 #include "devtools/cheat/CheatButton.h"
 #include "devtools/cheat/CheatConsole.h"
+#include "home/features/daily_quest/DailyQuestConf.h"
+#include "home/features/daily_quest/DailyQuestPref.h"
 #include "platform/prefs.h"
 #include "platform/settings.h"
 #include "platform/textinput.h"
@@ -13,6 +15,7 @@
 #include "tests/support/UIWorld.h"
 #include "tests/support/VectorMatchers.h"
 
+using namespace HomeFeatures::DailyQuest;
 using Dravik::Toolkit::CheatButton;
 using Dravik::Toolkit::CheatConsole;
 
@@ -152,6 +155,13 @@ struct CheatPanelTest : testing::Test {
         SceneObject::Find(row)->GetComponentInChildren<InputField>()->SetText(text);
     }
     void Press(const std::string& button) { world.Pointer().ClickButton("Button_" + button); }
+    static int QuestProgress(QuestType type) {
+        const QuestData* data = DailyQuestPref::Ins().QuestDataDict.Find(type);
+        return data ? data->Current : 0;
+    }
+    static void ChooseQuest(QuestType type) {
+        SceneObject::Find("QuestRow")->GetComponentInChildren<Dropdown>()->SetValue(static_cast<int>(type));
+    }
 
     CheatPanelTest() { Settings::Set(CheatConsole::SettingKey, "true"); }
 
@@ -231,8 +241,25 @@ TEST_F(CheatPanelTest, TheCompleteLevelCheatEndsAFirstClearWithoutTheWin) {
 TEST_F(CheatPanelTest, TheCompleteLevelCheatOnAReplayLeavesTheProgressAlone) {
     world.LaunchToHome(3);
     world.OpenLevel(1);
+    const int quest = QuestProgress(QuestType::CompleteLevel);
     OpenPanel();
     Press("Complete Level");
     EXPECT_EQ(GamePref::Ins().LevelIndex, 3);
     EXPECT_FALSE(GamePref::Ins().IsLTSticking);
+    EXPECT_EQ(QuestProgress(QuestType::CompleteLevel), quest);
+}
+
+TEST_F(CheatPanelTest, TheQuestCheatAdvancesAQuestByItsWholeTargetAndSkipsAnUnconfiguredOne) {
+    world.LaunchToHome(3);
+    const int target = DailyQuestConf::Ins().QuestConfigDict.Find(QuestType::CompleteSticker)->Target;
+    OpenPanel();
+    ChooseQuest(QuestType::CompleteSticker);
+    Press("Complete Quest");
+    EXPECT_EQ(QuestProgress(QuestType::CompleteSticker), target);
+
+    DailyQuestConf::Ins().QuestConfigDict.Remove(QuestType::Revive);
+    ChooseQuest(QuestType::Revive);
+    Press("Complete Quest");
+    EXPECT_EQ(QuestProgress(QuestType::Revive), 0);
+    EXPECT_EQ(world.Logs().Warnings().size(), 1u);
 }
