@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr double FoldsBegin = 0.5;   // the cleared room starts to fold on
+constexpr double FoldsBegin = 0.5;     // the cleared room starts to fold on
 constexpr double ShockwaveEnds = 3.5;  // the colour-up has faded out with its shockwave
 
 void LaunchToMap(GameWorld& world, bool isSticking) {

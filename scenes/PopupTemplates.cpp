@@ -1,6 +1,7 @@
 #include "scenes/PopupTemplates.h"
 
 #include "home/popups/PopupSettings.h"
+#include "scenes/features/DailyPopupTemplate.h"
 #include "scenes/kit.h"
 #include "scenes/popups/DownloadLevelTemplate.h"
 #include "scenes/popups/DropBoxTemplate.h"
@@ -41,5 +42,6 @@ PopupsContainer PopupTemplates() {
         DropBoxTemplate(),
         LTRoomTemplate(),
         EmptyPopup<PopupSettings>("Settings"),
+        DailyPopupTemplate(),
     }};
 }

@@ -161,7 +161,6 @@ void LTStep::LoadSprite(int levelIndex, int currentIndex, const std::string& add
                         std::function<void(SpritePtr)> onComplete) {
     const float delay = LoadDelay(levelIndex, currentIndex);
     if (delay <= 0) return RoomPictureLoader::Load(address, std::move(onComplete));
-    DeferredCallExtensions::Invoke(this, delay, [address, onComplete = std::move(onComplete)] {
-        RoomPictureLoader::Load(address, onComplete);
-    });
+    DeferredCallExtensions::Invoke(
+        this, delay, [address, onComplete = std::move(onComplete)] { RoomPictureLoader::Load(address, onComplete); });
 }

@@ -56,7 +56,8 @@ public:
     void OnClick();
 
     // Loads a picture of this step's level, the nearer to `currentIndex` the sooner.
-    void LoadSprite(int index, int currentIndex, const ContentReference& reference, std::function<void(SpritePtr)> onComplete);
+    void LoadSprite(int index, int currentIndex, const ContentReference& reference,
+                    std::function<void(SpritePtr)> onComplete);
     void LoadSprite(int index, int currentIndex, const std::string& address, std::function<void(SpritePtr)> onComplete);
     // The wait before a picture of level `index` loads.
     static float LoadDelay(int index, int currentIndex);

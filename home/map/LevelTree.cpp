@@ -20,7 +20,7 @@
 namespace {
 
 constexpr float FirstStickDelay = 0.5f;
-constexpr float PairDrop = 250;  // how far below the view's middle the midpoint of two steps ends
+constexpr float PairDrop = 250;         // how far below the view's middle the midpoint of two steps ends
 constexpr float DeepMapSpacing = -340;  // hides the ground once the first levels are out of the map
 constexpr int StairCount = 3;
 

@@ -22,7 +22,7 @@ public:
     static constexpr int LevelsAbove = 9;
 
     // Set by the scene builder.
-    float changeBgStep = 5;     // background band width, in steps
+    float changeBgStep = 5;      // background band width, in steps
     float scrollUpDuration = 3;  // from the cleared room to the new one
     float showUIDelay = 0.75f;   // between the colour-up's end and the interface's return
     ScrollRect* scrollRect = nullptr;

@@ -3,8 +3,10 @@
 #include "home/CanvasHome.h"
 #include "home/map/LevelTree.h"
 #include "play/screen/Progress.h"
+#include "scenes/features/ButtonDailyBuilder.h"
 #include "scenes/home/HomeScenery.h"
 #include "scenes/home/LevelMapBuilder.h"
+#include "scenes/home/RewardShowBuilder.h"
 #include "scenes/kit.h"
 
 namespace {
@@ -24,7 +26,7 @@ void AddFeatureButtons(CanvasHome& home, RectTransform& controls) {
     const auto place = [](Vector2 position, Vector2 anchor) {
         return Kit::At(position, Style::IconButtonSize, anchor);
     };
-    home.buttonDaily = &AddPart<DailyReward::ButtonDaily>(controls, "ButtonDaily", place({100, -300}, Anchor::TopLeft));
+    home.buttonDaily = &AddButtonDaily(controls, place({100, -300}, Anchor::TopLeft));
     home.buttonSpin = &AddPart<LuckySpin::ButtonSpin>(controls, "ButtonSpin", place({100, -480}, Anchor::TopLeft));
     home.buttonDailyLogin =
         &AddPart<DailyLogin::ButtonDailyLogin>(controls, "ButtonDailyLogin", place({-100, -300}, Anchor::TopRight));
@@ -32,7 +34,8 @@ void AddFeatureButtons(CanvasHome& home, RectTransform& controls) {
         &AddPart<Profile::ProfileHome>(controls, "ProfileHome", place({-250, Style::TopBarY}, Anchor::TopRight));
 }
 
-Button& AddStartButton(CanvasHome& home, RectTransform& controls, std::string name, const Art& icon, const std::string& text, const Art& face) {
+Button& AddStartButton(CanvasHome& home, RectTransform& controls, std::string name, const Art& icon,
+                       const std::string& text, const Art& face) {
     const Placement place = Kit::At({0, PlayButtonY}, PlayButtonSize, Anchor::Bottom);
     Button& button = Kit::AddIconTextButton(controls, std::move(name), icon, text, place, face);
     button.OnClick().Bind({&home, &CanvasHome::OnClickPlay});
@@ -46,7 +49,8 @@ void AddNextLevel(CanvasHome& home, RectTransform& controls) {
 
     home.playButton = &AddStartButton(home, controls, "ButtonPlay", Arts::Play, "Play", Arts::ButtonOrange);
     home.playButton->Object().GetComponentInChildren<Label>()->SetFontSize(Style::FontSize::Huge);
-    home.downloadButton = &AddStartButton(home, controls, "ButtonDownloadLevels", Arts::Download, "Download", Arts::ButtonBlue);
+    home.downloadButton =
+        &AddStartButton(home, controls, "ButtonDownloadLevels", Arts::Download, "Download", Arts::ButtonBlue);
 
     home.progress = &Kit::AddRoomProgress(controls, {0, PlayButtonY - 156}, Anchor::Bottom);
     home.progress->GetTransform().SetLocalScale(Vector3::Uniform(ProgressScale));
@@ -69,12 +73,17 @@ CanvasHome& BuildHomeScreen(Camera& camera) {
     RectTransform& top = Kit::AddRect(controls, "Top");
     RectTransform& bottom = Kit::AddRect(controls, "Bottom");
     AddInterfaceAnimators(map, controls, top, bottom);
-    home.coinTransform = &Kit::AddCoinCounter(top).GetRectTransform();
-    Kit::AddTicketCounter(top);
+    CoinDisplay& coins = Kit::AddCoinCounter(top);
+    home.coinTransform = &coins.GetRectTransform();
+    TicketDisplay& tickets = Kit::AddTicketCounter(top);
     AddFeatureButtons(home, top);
     AddNextLevel(home, bottom);
 
-    home.rewardAnimator = &AddPart<Dravik::Toolkit::RewardAnimator>(home, "RewardAnimator");
+    home.rewardAnimator = &AddRewardShow(*home.canvasTransform, {.Coins = coins,
+                                                                 .Tickets = tickets,
+                                                                 .Hints = home.playButton->GetRectTransform(),
+                                                                 .Experience = home.buttonDaily->GetRectTransform(),
+                                                                 .Spins = home.buttonSpin->GetRectTransform()});
     home.Show(false);
     return home;
 }

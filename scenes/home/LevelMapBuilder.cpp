@@ -81,7 +81,8 @@ RectTransform& AddContent(LevelTree& map, ScrollRect& scroll) {
 
 void AddFog(LTBackground& background, Component& parent) {
     constexpr Art Fog{"map/fog"};
-    background.botFogImage = &Kit::AddImage(parent, Fog, Kit::Row(0, FogHeight, Anchor::Bottom).WithPivot(Anchor::Bottom));
+    background.botFogImage =
+        &Kit::AddImage(parent, Fog, Kit::Row(0, FogHeight, Anchor::Bottom).WithPivot(Anchor::Bottom));
     background.botFogImage->SetPreserveAspect(false);
     background.topFogImage = &Kit::AddImage(parent, Fog, Kit::Row(0, FogHeight, Anchor::Top).WithPivot(Anchor::Top));
     background.topFogImage->SetPreserveAspect(false);

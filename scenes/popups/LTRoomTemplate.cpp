@@ -43,15 +43,15 @@ void AddChoices(const PopupFrame& frame, PopupLTRoom& popup) {
     replay.OnClick().Bind({&popup, &PopupLTRoom::OnClickReplay});
     popup.replayObj = &replay.Object();
 
-    Button& upgrade = Kit::AddIconTextButton(frame.Box, "ButtonUpgrade", Arts::Crown, "Upgrade", place, Arts::ButtonOrange);
+    Button& upgrade =
+        Kit::AddIconTextButton(frame.Box, "ButtonUpgrade", Arts::Crown, "Upgrade", place, Arts::ButtonOrange);
     upgrade.OnClick().Bind({&popup, &PopupLTRoom::OnClickUpgrade});
     popup.upgradeObj = &upgrade.Object();
     AddContinue(frame, popup);
 }
 
 PopupLTRoom& Build(Transform* parent) {
-    const PopupFrame frame =
-        Kit::AddPopupFrame(parent, {.Name = "PopupLTRoom", .Title = "Room", .Size = {900, 1240}});
+    const PopupFrame frame = Kit::AddPopupFrame(parent, {.Name = "PopupLTRoom", .Title = "Room", .Size = {900, 1240}});
     auto& popup = frame.AddPopup<PopupLTRoom>();
     popup.roomNameText = frame.Title;
     AddPicture(frame, popup);

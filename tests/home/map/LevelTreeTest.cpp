@@ -8,8 +8,8 @@
 #include "home/map/RoomPictureLoader.h"
 #include "home/popups/PopupLTRoom.h"
 #include "platform/ui.h"
-#include "scenes/kit/Style.h"
 #include "play/level/LevelManager.h"
+#include "scenes/kit/Style.h"
 #include "shell/GameConf.h"
 #include "shell/content/Assets.h"
 #include "tests/support/GameWorld.h"
@@ -46,9 +46,7 @@ protected:
     }
 
     // Lets the catalogue end after `count` rooms, so that the levels past it come round sooner.
-    static void KeepRooms(int count) {
-        Assets::Ins()->levelDataArray.resize(static_cast<size_t>(count));
-    }
+    static void KeepRooms(int count) { Assets::Ins()->levelDataArray.resize(static_cast<size_t>(count)); }
 
     static void ForgetPictures() {
         for (LevelData& level : Assets::Ins()->levelDataArray) level.FullSprite = level.EmptySprite = nullptr;
@@ -126,7 +124,8 @@ TEST_F(LevelTreeTest, APendingSequenceFocusesTheClearedRoomAndGreysTheNewOne) {
     ASSERT_TRUE(current.grayImages.front()->CurrentMaterial());
     EXPECT_EQ(current.grayImages.front()->CurrentMaterial()->GetFloat(MaterialProperty::GrayAmount), 1);
     // All of a step's grey images share one copy of the material.
-    for (Image* image : current.grayImages) EXPECT_EQ(image->CurrentMaterial(), current.grayImages.front()->CurrentMaterial());
+    for (Image* image : current.grayImages)
+        EXPECT_EQ(image->CurrentMaterial(), current.grayImages.front()->CurrentMaterial());
     EXPECT_NE(current.grayImages.front()->CurrentMaterial(), current.grayMaterial.get());
     EXPECT_EQ(current.levelText->GetColor(), current.textColorGray);
 
@@ -153,7 +152,8 @@ TEST_F(LevelTreeTest, ScrollTargetsStayWithinTheMapAndAMapThatFitsDoesNotScroll)
     // The pair puts its midpoint 250 units below the middle of the view.
     Map().ScrollTo(*steps[5], *steps[6], 0, {});
     const auto middle = [&](const LTStep& step) {
-        return Content().AnchoredPosition().y + Content().GetRect().height + step.GetRectTransform().AnchoredPosition().y;
+        return Content().AnchoredPosition().y + Content().GetRect().height +
+               step.GetRectTransform().AnchoredPosition().y;
     };
     EXPECT_NEAR((middle(*steps[5]) + middle(*steps[6])) / 2, ViewHeight() / 2 - 250, 0.01);
 
@@ -203,7 +203,8 @@ TEST_F(LevelTreeTest, PicturesNearTheLevelLoadFirstAndEachOnlyOnceWhereARoomStan
     std::map<int, double> shownAfter;
     world.StepUntil([&] {
         for (const LTStep* step : Map().Steps()) {
-            if (ShownPicture(*step) && !shownAfter.contains(step->Index())) shownAfter[step->Index()] = Time::Time() - start;
+            if (ShownPicture(*step) && !shownAfter.contains(step->Index()))
+                shownAfter[step->Index()] = Time::Time() - start;
         }
         return shownAfter.size() == Map().Steps().size();
     });
@@ -211,8 +212,8 @@ TEST_F(LevelTreeTest, PicturesNearTheLevelLoadFirstAndEachOnlyOnceWhereARoomStan
         int level;
         double seconds;
     };
-    for (const Case& c : {Case{12, 0}, Case{11, 0}, Case{13, 0}, Case{10, 0.5}, Case{14, 0.5}, Case{16, 1.0},
-                          Case{21, 2.25}}) {
+    for (const Case& c :
+         {Case{12, 0}, Case{11, 0}, Case{13, 0}, Case{10, 0.5}, Case{14, 0.5}, Case{16, 1.0}, Case{21, 2.25}}) {
         EXPECT_NEAR(shownAfter[c.level], c.seconds, 3 * TestWorld::DefaultDelta) << c.level;
     }
     // Levels 7 to 11 show rooms 7, 8, 9, 5 and 6 finished; levels 12 to 21 show rooms 7, 8, 9, 5 and 6 bare, twice.

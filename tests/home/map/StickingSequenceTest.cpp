@@ -4,17 +4,17 @@
 #include <map>
 
 #include "home/CanvasHome.h"
+#include "home/effects/PlayParticles.h"
 #include "home/map/LTStep.h"
 #include "home/map/LTSticker.h"
+#include "home/map/LTStickerOption.h"
 #include "home/map/LTSticking.h"
 #include "home/map/LevelTree.h"
-#include "home/effects/PlayParticles.h"
 #include "home/popups/PopupLTRoom.h"
 #include "home/popups/PopupWin.h"
-#include "home/map/LTStickerOption.h"
-#include "scenes/home/LTStickerOptionTemplate.h"
 #include "platform/haptics.h"
 #include "platform/ui.h"
+#include "scenes/home/LTStickerOptionTemplate.h"
 #include "shell/audio/AudioManager.h"
 #include "shell/audio/SoundSource.h"
 #include "shell/content/Assets.h"
@@ -59,7 +59,8 @@ public:
 private:
     static int Playing() {
         int playing = 0;
-        for (const SoundSource* source : AudioManager::Ins()->transform->Object().GetComponentsInChildren<SoundSource>()) {
+        for (const SoundSource* source :
+             AudioManager::Ins()->transform->Object().GetComponentsInChildren<SoundSource>()) {
             if (source->Object().ActiveSelf()) ++playing;
         }
         return playing;
@@ -73,7 +74,7 @@ private:
 struct SequenceTimes {
     std::vector<std::pair<const LTSticker*, double>> folds;  // in the order they began
     double clearedFlagOff = -1;
-    double tapsBack = -1;         // the sequence no longer ignores taps on the steps
+    double tapsBack = -1;          // the sequence no longer ignores taps on the steps
     double interfaceReturns = -1;  // the controls begin to come back
     double sequenceEnds = -1;
     double scrollEnds = -1;
@@ -106,7 +107,8 @@ protected:
         const size_t hapticsBefore = Haptics::Triggered().size();
         const int current = std::min(GamePref::Ins().LevelIndex, LevelTree::LevelsBelow);
         std::vector<const LTSticker*> stickers{&Map().Steps()[static_cast<size_t>(current - 1)]->RoomSticker()};
-        for (const LTSticker* stair : Map().Steps()[static_cast<size_t>(current)]->StairStickers()) stickers.push_back(stair);
+        for (const LTSticker* stair : Map().Steps()[static_cast<size_t>(current)]->StairStickers())
+            stickers.push_back(stair);
         float lastContentY = Map().scrollRect->content->AnchoredPosition().y;
         bool wasHidden = false;
         while (since() < 6) {
@@ -121,7 +123,8 @@ protected:
             wasHidden = wasHidden || Controls().Alpha() == 0;
             if (line.interfaceReturns < 0 && wasHidden && Controls().Alpha() > 0) {
                 line.interfaceReturns = since();
-                const Material* gray = Map().Steps()[static_cast<size_t>(current)]->grayImages.front()->CurrentMaterial();
+                const Material* gray =
+                    Map().Steps()[static_cast<size_t>(current)]->grayImages.front()->CurrentMaterial();
                 line.grayWhenInterfaceReturns = gray ? gray->GetFloat(MaterialProperty::GrayAmount) : 0;
             }
             if (line.sequenceEnds < 0 && !Map().IsInSequence()) line.sequenceEnds = since();
@@ -130,9 +133,9 @@ protected:
             lastContentY = contentY;
             line.shockwaveShown = line.shockwaveShown || Map().shockwave->Object().ActiveSelf();
         }
-        line.mediumHaptics = static_cast<int>(std::ranges::count(
-            Haptics::Triggered().begin() + static_cast<long>(hapticsBefore), Haptics::Triggered().end(),
-            HapticType::MediumImpact));
+        line.mediumHaptics =
+            static_cast<int>(std::ranges::count(Haptics::Triggered().begin() + static_cast<long>(hapticsBefore),
+                                                Haptics::Triggered().end(), HapticType::MediumImpact));
         return line;
     }
 
@@ -246,9 +249,10 @@ TEST_F(StickingSequenceTest, AStuckReportOutsideASequenceOnlyVibrates) {
         Map().OnStuck();
     }
     EXPECT_EQ(Haptics::Triggered().size(), haptics + 2);
-    EXPECT_EQ(std::ranges::count_if(world.Logs().Warnings(),
-                                    [](const std::string& line) { return line.find("outside the sticking") != line.npos; }),
-              2);
+    EXPECT_EQ(
+        std::ranges::count_if(world.Logs().Warnings(),
+                              [](const std::string& line) { return line.find("outside the sticking") != line.npos; }),
+        2);
     EXPECT_FALSE(Map().IsSticking());
     EXPECT_THAT(world.Logs().Errors(), IsEmpty());
 }

@@ -167,7 +167,8 @@ TEST_F(PopupLTRoomTest, UpgradeUnlocksAndPlaysThePremiumStageForNothing) {
 
 TEST_F(PopupLTRoomTest, TheMagnifierShowsTheFinishedRoom) {
     PopupPlayer::Press(world, TapRoom(2), "ButtonReview");
-    ASSERT_TRUE(world.StepUntil([] { return CanvasGame::Ins()->IsActive() && Room::Ins()->Object().ActiveInHierarchy(); }));
+    ASSERT_TRUE(
+        world.StepUntil([] { return CanvasGame::Ins()->IsActive() && Room::Ins()->Object().ActiveInHierarchy(); }));
     world.StepSeconds(1);
     EXPECT_FALSE(StickerMenu::Ins()->Object().ActiveInHierarchy());
     EXPECT_FALSE(UIManager::Ins()->IsAnyPopupOpen());

@@ -15,24 +15,21 @@ constexpr double OutlineMargin = 10;
 
 // A floating plank of the stairs between two rooms, seen a little from above.
 Art Stair() {
-    return {Solid(Box(0, 0, 150, 26, 10), Walnut),
-            Solid(Taper(0, 20, 150, 128, 30, 10), Wood),
-            Line("-50,38 -10,38", Walnut.Light(0.2), 3),
-            Line("14,32 44,32", Walnut.Light(0.2), 3),
+    return {Solid(Box(0, 0, 150, 26, 10), Walnut), Solid(Taper(0, 20, 150, 128, 30, 10), Wood),
+            Line("-50,38 -10,38", Walnut.Light(0.2), 3), Line("14,32 44,32", Walnut.Light(0.2), 3),
             Shine("-56,44 -30,44")};
 }
 
 // The cloud that a room stands on.
 Art Island() {
-    return {Solid(Puff(0, 0, 330, 62, 11), Sky.Light(0.55)),
-            Flat(Puff(0, 12, 290, 40, 9), PureWhite),
+    return {Solid(Puff(0, 0, 330, 62, 11), Sky.Light(0.55)), Flat(Puff(0, 12, 290, 40, 9), PureWhite),
             Shine("-210,38 -150,48")};
 }
 
 Art Balloon() {
     const Art envelope = Striped(Oval(0, 60, 46, 56), Coral, Butter, 18);
-    return {Line("-20,14 -10,-22", Ink, 3), Line("20,14 10,-22", Ink, 3), envelope,
-            Solid(Box(0, -44, 30, 22, 5), Wood), Shine("-26,84 -16,98")};
+    return {Line("-20,14 -10,-22", Ink, 3), Line("20,14 10,-22", Ink, 3), envelope, Solid(Box(0, -44, 30, 22, 5), Wood),
+            Shine("-26,84 -16,98")};
 }
 
 // A bird in flight, facing right.
@@ -46,24 +43,32 @@ Art Sparkle() { return Solid(Star(0, 0, 34, 4, 0.34), Butter); }
 
 Art Crown() {
     const Shape body = Poly("-44,-24 44,-24 52,30 22,6 0,40 -22,6 -52,30", 5);
-    return {Solid(body, Gold), Solid(Box(0, -34, 96, 18, 7), Orange), Solid(Disc(0, 46, 8), Butter),
-            Solid(Disc(-54, 34, 7), Butter), Solid(Disc(54, 34, 7), Butter), Solid(Disc(0, -2, 9), Coral)};
+    return {Solid(body, Gold),
+            Solid(Box(0, -34, 96, 18, 7), Orange),
+            Solid(Disc(0, 46, 8), Butter),
+            Solid(Disc(-54, 34, 7), Butter),
+            Solid(Disc(54, 34, 7), Butter),
+            Solid(Disc(0, -2, 9), Coral)};
 }
 
 // A cleared room whose premium stage waits: a crown on a plum disc.
-Art PremiumBadge() { return {Solid(Disc(0, 0, 64), Plum), Flat(Disc(0, 0, 50), Lilac.Faded(0.5)), Crown().Scaled(0.62)}; }
-
-Art LevelBadge() {
-    return {Solid(Disc(0, 0, 62), Orange), Flat(Disc(0, 4, 50), Butter), Shine("-30,30 -14,42")};
+Art PremiumBadge() {
+    return {Solid(Disc(0, 0, 64), Plum), Flat(Disc(0, 0, 50), Lilac.Faded(0.5)), Crown().Scaled(0.62)};
 }
+
+Art LevelBadge() { return {Solid(Disc(0, 0, 62), Orange), Flat(Disc(0, 4, 50), Butter), Shine("-30,30 -14,42")}; }
 
 // Where a level has no room yet: a wrapped present on its cloud.
 Art ComingSoon() {
     const Art cloud{Solid(Puff(0, 0, 300, 70, 11), White), Flat(Puff(-60, 30, 140, 40, 6), PureWhite)};
-    const Art box{Solid(Box(0, 20, 220, 170, 12), Lilac), Solid(Box(0, 170, 250, 56, 12), Plum.Light(0.3)),
-                  Flat(Box(0, 20, 44, 206, 0), Butter), Line("-22,20 -22,226", Ink, 4), Line("22,20 22,226", Ink, 4),
+    const Art box{Solid(Box(0, 20, 220, 170, 12), Lilac),
+                  Solid(Box(0, 170, 250, 56, 12), Plum.Light(0.3)),
+                  Flat(Box(0, 20, 44, 206, 0), Butter),
+                  Line("-22,20 -22,226", Ink, 4),
+                  Line("22,20 22,226", Ink, 4),
                   Solid(Path("0,226 Q -70,300 -96,250 Q -80,214 0,226 Z"), Gold),
-                  Solid(Path("0,226 Q 70,300 96,250 Q 80,214 0,226 Z"), Gold), Solid(Disc(0, 232, 18), Orange),
+                  Solid(Path("0,226 Q 70,300 96,250 Q 80,214 0,226 Z"), Gold),
+                  Solid(Disc(0, 232, 18), Orange),
                   Shine("-86,150 -86,90")};
     return {box.At(0, 40), cloud.At(0, -10)};
 }
