@@ -254,6 +254,13 @@ TEST_F(BadInputTest, TheStoreAndItsRecords) {
              Prefs::Save();
          },
          "is not a date"},
+        {"a daily-reward time that does not parse",
+         [](BadInputTest&) {
+             Prefs::SetString("HomeFeatures.DailyReward.DailyRewardPref",
+                              R"({"FreeClaimedCount":0,"nextFreeTime":"soon","nextAdTime":"later","AdRewardIndex":0})");
+             Prefs::Save();
+         },
+         "is not a time; the reward is ready"},
     };
     for (const Case& c : cases) Run(c);
 }
