@@ -1,5 +1,6 @@
 #include "platform/sdk/SdkQueue.h"
 
+#include <algorithm>
 #include <deque>
 
 #include "platform/log.h"
@@ -12,18 +13,23 @@ public:
         FrameLoop::Add(FramePhase::Callbacks, [this] { Deliver(); });
     }
 
-    void Post(Action callback) { pending.push_back({Time::FrameCount(), std::move(callback)}); }
+    void Post(Action callback, int frames) {
+        pending.push_back({Time::FrameCount() + std::max(1, frames), std::move(callback)});
+    }
 
 private:
     struct Entry {
-        int postedInFrame;
+        int dueFrame;
         Action callback;
     };
 
+    // In the order posted; a callback may post more, which wait for a later frame.
     void Deliver() {
-        while (!pending.empty() && pending.front().postedInFrame < Time::FrameCount()) {
-            const Action callback = std::move(pending.front().callback);
-            pending.pop_front();
+        const auto isDue = [](const Entry& entry) { return entry.dueFrame <= Time::FrameCount(); };
+        for (auto entry = std::ranges::find_if(pending, isDue); entry != pending.end();
+             entry = std::ranges::find_if(pending, isDue)) {
+            const Action callback = std::move(entry->callback);
+            pending.erase(entry);
             Log::Guarded(callback);
         }
     }
@@ -33,4 +39,6 @@ private:
 
 }  // namespace
 
-void SdkQueue::Post(Action callback) { RunState<Queue>().Post(std::move(callback)); }
+void SdkQueue::Post(Action callback) { RunState<Queue>().Post(std::move(callback), 1); }
+
+void SdkQueue::PostAfterFrames(int frames, Action callback) { RunState<Queue>().Post(std::move(callback), frames); }

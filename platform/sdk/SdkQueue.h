@@ -6,5 +6,7 @@
 namespace SdkQueue {
 
 void Post(Action callback);
+// The same, that many frames later (one at the least).
+void PostAfterFrames(int frames, Action callback);
 
 }  // namespace SdkQueue
