@@ -12,7 +12,6 @@
 #include "scenes/shell/LoadingScreenBuilder.h"
 #include "scenes/shell/ShellBuilder.h"
 #include "services/AppReviewManager.h"
-#include "services/ads/AppOpenAdManager.h"
 #include "shell/connectivity/CheckInternetManager.h"
 #include "shell/startup/GameManager.h"
 #include "shell/startup/Load.h"
@@ -39,6 +38,5 @@ void BuildManagers() {
     AddLoadSceneManager(root);
     AddFloatingRewardLayer(root);
     AddAdServices(root);
-    AddChild<AppOpenAdManager>(root, "AppOpenAdManager");
     AddChild<AppReviewManager>(root, "AppReviewManager");
 }

@@ -11,6 +11,8 @@ TestBannerStrip& TestBannerStrip::Open(float height, Color background) {
     fill.GetRectTransform().SetAnchors({0, 0}, {1, 0});
     fill.GetRectTransform().SetPivot({0.5f, 0});
     fill.GetRectTransform().SetSizeDelta({0, height});
+    // A press on a test banner would lead nowhere, so it reaches whatever lies under it.
+    fill.SetRaycastTarget(false);
     Label& text = AddLine(fill.GetTransform(), "Test banner", {0, 0}, height * 0.3f, Muted);
     text.GetRectTransform().SetAnchors({0.5f, 0.5f}, {0.5f, 0.5f});
     return strip;

@@ -46,7 +46,9 @@ TEST(Ads, StartOnlyOnceTheRemoteConfigurationIsIn) {
     AnalyticsManager::Ins()->FetchRemoteConfigDone = true;
     EXPECT_TRUE(world.StepUntil([&] { return world.Mediation().Initialized(); }, 10));
     EXPECT_THAT(TestAdverts::Calls(),
-                ElementsAre("SetHasUserConsent True", "Initialize", "Load test-interstitial", "Load test-rewarded"));
+                ElementsAre("SetHasUserConsent False", "Initialize", "Load test-interstitial", "Load test-rewarded",
+                            "CreateBanner test-banner", "SetBannerExtraParameter adaptive_banner True",
+                            "SetBannerBackgroundColor", "ShowBanner"));
 }
 
 TEST(Ads, RewardedAdvertPaysOnlyWhenWatchedToItsEnd) {

@@ -7,6 +7,7 @@
 #include "play/level/LevelManager.h"
 #include "play/screen/CanvasGame.h"
 #include "scenes/GameScenes.h"
+#include "services/ads/AdsManager.h"
 #include "shell/Bootstrapper.h"
 #include "shell/transitions/LoadSceneManager.h"
 
@@ -28,6 +29,9 @@ GameWorld::GameWorld(int screenWidth, int screenHeight)
 
 void GameWorld::Launch(const Preparation& prepare) {
     StartGame();
+    // The code's own advert policy, which the tests of the screens count on; the shipped one is tested apart.
+    AdsManager::Ins()->InterstitialConfig = {};
+    AdsManager::Ins()->AppOpenConfig = {};
     if (prepare) prepare(GamePref::Ins());
 }
 
