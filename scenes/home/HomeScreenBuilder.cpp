@@ -26,7 +26,7 @@ void AddLevelMap(CanvasHome& home) {
     Kit::AddGameTitle(*home.levelTree, TitleAnchor).SetLocalScale(Vector3::Uniform(TitleScale));
 }
 
-// Only their places: a button that led nowhere would be a dead control.
+// The daily features get only their places, as a button that led nowhere would be a dead control; settings works.
 void AddFeatureButtons(CanvasHome& home) {
     using namespace HomeFeatures;
     const auto place = [](Vector2 position, Vector2 anchor) {
@@ -39,6 +39,9 @@ void AddFeatureButtons(CanvasHome& home) {
         &AddPart<DailyLogin::ButtonDailyLogin>(controls, "ButtonDailyLogin", place({-100, -300}, Anchor::TopRight));
     home.profileHome =
         &AddPart<Profile::ProfileHome>(controls, "ProfileHome", place({-250, Style::TopBarY}, Anchor::TopRight));
+    Kit::AddIconButton(controls, "ButtonSettings", Arts::Settings, place({-100, Style::TopBarY}, Anchor::TopRight))
+        .OnClick()
+        .Bind({&home, &CanvasHome::OnClickSettings});
 }
 
 Button& AddStartButton(CanvasHome& home, std::string name, const Art& icon, const std::string& text, const Art& face) {

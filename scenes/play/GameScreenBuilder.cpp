@@ -54,6 +54,10 @@ CanvasGroup& AddTopRow(CanvasGame& screen, Component& parent) {
 
     Button& home = AddHomeButton(row);
     home.OnClick().Bind({&screen, &CanvasGame::OnClickHome});
+    const Placement corner = Kit::At({-CornerButtonX, Style::TopBarY}, Style::IconButtonSize, Anchor::TopRight);
+    Kit::AddIconButton(row, "ButtonSettings", Arts::Settings, corner)
+        .OnClick()
+        .Bind({&screen, &CanvasGame::OnClickSettings});
     screen.firstLevelDisableObjects = {&home.Object()};
     return row;
 }
