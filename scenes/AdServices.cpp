@@ -9,13 +9,14 @@
 
 namespace {
 
-// Interstitials from the fourth level on, never closer than a minute apart or half a minute after a rewarded
-// advert; an app-open advert on every launch but the first and on coming back to the game.
+// Interstitials from the fourth level on, at most one a win, never closer than 45 s apart nor within 5 s of the start
+// of a rewarded advert (so never straight after a short one); an app-open advert on every launch but the first and
+// on coming back to the game.
 constexpr InterstitialConfig ShippedInterstitialPolicy{.ShowOnWinEnableLevel = true,
                                                         .EnableLevel = 3,
-                                                        .InterstitialCappingMin = 60,
+                                                        .InterstitialCappingMin = 45,
                                                         .InterstitialCappingMax = 90,
-                                                        .RewardedCapping = 30,
+                                                        .RewardedCapping = 5,
                                                         .WinCount = 1,
                                                         .LoseCount = 1,
                                                         .BackHomeCount = 2};

@@ -74,6 +74,7 @@ void AdServer::Show(AdFormat format) {
 
 void AdServer::Present(AdFormat format) {
     const AdCallbacks& callbacks = units[format].callbacks;
+    Log::Info(Format("Test advert on screen: {0}", units[format].unitId));
     const bool isRewarded = format == AdFormat::Rewarded;
     card = &TestAdvertCard::Open(isRewarded ? "Test rewarded advert" : "Test advert", isRewarded, script,
                                  [&callbacks](bool isRewardEarned) {

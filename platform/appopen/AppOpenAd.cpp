@@ -34,6 +34,7 @@ void AppOpenAd::Show() {
         if (!server.script.DisplaysSucceed) {
             return self->OnAdFullScreenContentFailed.Invoke("The advert could not be shown");
         }
+        Log::Info(Format("Test advert on screen: {0}", self->unitId));
         server.card = &TestAdvertCard::Open("Test app-open advert", false, server.script, [self](bool) {
             SdkQueue::Post([self] { self->OnAdFullScreenContentClosed.Invoke(); });
         });
