@@ -34,7 +34,7 @@ void TestAdvertCard::Build(const std::string& title) {
     Transform& root = GetTransform();
     AddFill(root, "Background", Background);
     AddPicture(root, "Picture", "test_advert.svg", {0, 240});
-    AddLine(root, title, {0, -190}, 96, Color::White());
+    AddLine(root, title, {0, -190}, 68, Color::White());
     AddLine(root, "A real one would play here.", {0, -300}, 42, Muted);
     status = &AddLine(root, "", {0, -520}, 54, Accent);
     RefreshStatus();

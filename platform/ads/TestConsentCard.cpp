@@ -26,9 +26,13 @@ void TestConsentCard::Build() {
     AddFill(root, "Shade", Color::Hex(0x000000, 0.6f));
     Transform& panel = AddPanel(root, {0, 0}, {940, 860}, Background).GetTransform();
     AddLine(panel, "Your privacy", {0, 300}, 76, Color::White());
-    AddLine(panel, "We and our advertising partners would like to\nuse your data to show adverts that suit you.",
-            {0, 130}, 40, Muted);
-    AddLine(panel, "You can change your mind at any time\nin the game's settings.", {0, -20}, 36, Muted);
+    AddLine(panel, "We and our partners would like to use your data to show adverts that suit you.", {0, 130}, 40,
+            Muted)
+        .GetRectTransform()
+        .SetSizeDelta({820, 160});
+    AddLine(panel, "You can change your mind at any time in the settings.", {0, -20}, 36, Muted)
+        .GetRectTransform()
+        .SetSizeDelta({820, 120});
     AddButton(panel, "ButtonConsentDecline", "Decline", {-200, -280}, Muted)
         .OnClick()
         .Bind({this, &TestConsentCard::OnClickDecline});

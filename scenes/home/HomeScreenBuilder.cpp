@@ -5,6 +5,7 @@
 #include "play/screen/Progress.h"
 #include "scenes/home/HomeScenery.h"
 #include "scenes/kit.h"
+#include "services/ads/BannerSpace.h"
 
 namespace {
 
@@ -77,6 +78,7 @@ CanvasHome& BuildHomeScreen(Camera& camera) {
     AddLevelMap(home);
 
     home.homeTransform = &Kit::AddRect(home, "Controls");
+    home.homeTransform->Object().AddComponent<BannerSpace>();
     home.coinTransform = &Kit::AddCoinCounter(*home.homeTransform).GetRectTransform();
     Kit::AddTicketCounter(*home.homeTransform);
     AddFeatureButtons(home);

@@ -10,8 +10,9 @@ constexpr Vector2 BoxAboveMRec{0, 420};
 constexpr float StarSize = 132;
 constexpr float StarGap = 148;
 constexpr float StarsY = 10;
-constexpr Color EnabledStar = Style::Gold;
-constexpr Color DisabledStar = Color::Hex(0xD9CBB8);
+// The star's own colours, or a faded grey of them.
+constexpr Color EnabledStar = Style::White;
+constexpr Color DisabledStar = Color::Hex(0x9C8B7A, 0.45f);
 
 void AddStars(PopupReview& popup, Component& box) {
     for (int i = 0; i < PopupReview::Stars; ++i) {

@@ -5,11 +5,11 @@
 
 namespace {
 
-constexpr Vector2 BoxHeight{820, 1000};  // without and with the privacy row
+constexpr Vector2 BoxHeight{760, 930};  // without and with the privacy row
 constexpr Vector2 RowSize{720, 150};
-constexpr Vector2 SwitchSize{230, 118};
+constexpr Vector2 SwitchSize{200, 112};
 constexpr float RowSpacing = 24;
-constexpr float TopPadding = 190;
+constexpr float TopPadding = 170;
 
 using Handler = void (PopupSettings::*)();
 
@@ -19,10 +19,10 @@ SettingToggle& AddSwitchRow(PopupSettings& popup, Component& column, const std::
     RectTransform& row = Kit::AddRect(column, name, Kit::At({}, RowSize));
     Kit::AddImage(row, Arts::PanelInset, {}, Style::White);
     Kit::AddImage(row, icon, Kit::At({90, 0}, 104, Anchor::Left));
-    Kit::AddText(row, name, Kit::At({330, 0}, {300, 100}, Anchor::Left), Style::FontSize::Button)
+    Kit::AddText(row, name, Kit::At({315, 0}, {290, 100}, Anchor::Left), Style::FontSize::Body + 4)
         .SetAlignment(Alignment::MiddleLeft);
 
-    Button& button = Kit::AddButton(row, "Button" + name, Arts::ButtonGreen, Kit::At({-145, 0}, SwitchSize, Anchor::Right));
+    Button& button = Kit::AddButton(row, "Button" + name, Arts::ButtonGreen, Kit::At({-130, 0}, SwitchSize, Anchor::Right));
     button.OnClick().Bind({&popup, onClick});
     auto& toggle = button.Object().AddComponent<SettingToggle>();
     toggle.bgImage = button.Object().GetComponent<Image>();

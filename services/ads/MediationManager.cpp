@@ -238,9 +238,13 @@ void MediationManager::ShowBanner() {
     if (!InterstitialsAllowed()) return;
     Log::Info("Show banner");
     AdMediation::ShowAdView(AdFormat::Banner);
+    bannerShown = true;
 }
 
-void MediationManager::HideBanner() { AdMediation::HideAdView(AdFormat::Banner); }
+void MediationManager::HideBanner() {
+    AdMediation::HideAdView(AdFormat::Banner);
+    bannerShown = false;
+}
 
 void MediationManager::InitializeMRecAd() {
     AdMediation::CreateAdView(AdFormat::MRec, adUnitId.Mrec, AdViewPosition::Centered);

@@ -57,6 +57,7 @@ public:
     float BannerHeight() const { return bannerHeight; }
     void ShowBanner();
     void HideBanner();
+    bool IsBannerShown() const { return bannerShown; }
     // Never called by the game: the medium rectangle is not set up, so showing it shows nothing.
     void InitializeMRecAd();
     void ShowMRecAboveBanner();
@@ -108,4 +109,5 @@ private:
     Action onRewardedFail;
     Action onRewardedSuccess;
     float bannerHeight = UnknownBannerHeight;
+    bool bannerShown = false;
 };
