@@ -1,5 +1,6 @@
 #include "scenes/PopupTemplates.h"
 
+#include "scenes/features/DailyPopupTemplate.h"
 #include "scenes/kit.h"
 #include "scenes/popups/DownloadLevelTemplate.h"
 #include "scenes/popups/DropBoxTemplate.h"
@@ -26,5 +27,6 @@ PopupsContainer PopupTemplates() {
         DropBoxTemplate(),
         SettingsTemplate(),
         ReviewTemplate(),
+        DailyPopupTemplate(),
     }};
 }

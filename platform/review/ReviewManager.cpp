@@ -23,7 +23,7 @@ std::string ToString(ReviewErrorCode error) {
 }
 
 ReviewServer::ReviewServer() {
-    script.Frames = Settings::GetInt("review.frames");
+    script.Seconds = Settings::GetFloat("review.seconds");
     script.ClosesItself = Application::IsHeadless();
 }
 
@@ -37,7 +37,7 @@ std::shared_ptr<ReviewOperation> ReviewManager::RequestReviewFlow() {
     ReviewServer& server = Server();
     server.calls.push_back("RequestReviewFlow");
     auto operation = std::make_shared<ReviewOperation>();
-    SdkQueue::PostAfterFrames(server.script.Frames, [operation, &server] {
+    SdkQueue::PostAfter(server.script.Seconds, [operation, &server] {
         const ReviewErrorCode error = server.script.RequestError;
         if (error != ReviewErrorCode::NoError) return operation->Complete(error);
         operation->Complete(error, ReviewInfo{server.nextInfoId++});
@@ -55,7 +55,7 @@ std::shared_ptr<ReviewOperation> ReviewManager::LaunchReviewFlow(std::optional<R
     if (error == ReviewErrorCode::NoError && !server.script.ClosesItself && !server.card) {
         server.card = &TestReviewCard::Open([complete] { SdkQueue::Post(complete); });
     } else {
-        SdkQueue::PostAfterFrames(server.script.Frames, complete);
+        SdkQueue::PostAfter(server.script.Seconds, complete);
     }
     return operation;
 }

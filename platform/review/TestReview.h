@@ -5,11 +5,11 @@
 
 #include "platform/review/ReviewManager.h"
 
-// How the review stand-in answers. Frames starts from the setting "review.frames".
+// How the review stand-in answers. Seconds starts from the setting "review.seconds".
 struct ReviewScript {
     ReviewErrorCode RequestError = ReviewErrorCode::NoError;
     ReviewErrorCode LaunchError = ReviewErrorCode::NoError;
-    int Frames = 3;
+    double Seconds = 0.05;  // a few frames
     // Whether the rating sheet goes away by itself, as it does when there is no window.
     bool ClosesItself = true;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <vector>
 
 #include "platform/log.h"
 
@@ -13,32 +14,49 @@ public:
         FrameLoop::Add(FramePhase::Callbacks, [this] { Deliver(); });
     }
 
-    void Post(Action callback, int frames) {
-        pending.push_back({Time::FrameCount() + std::max(1, frames), std::move(callback)});
+    void Post(Action callback) { pending.push_back({Time::FrameCount(), std::move(callback)}); }
+
+    void PostAfter(double seconds, Action callback) {
+        waiting.push_back({{Time::FrameCount(), std::move(callback)}, Time::RealtimeSinceStartup() + seconds});
     }
 
 private:
     struct Entry {
-        int dueFrame;
+        int postedInFrame;
         Action callback;
     };
 
-    // In the order posted; a callback may post more, which wait for a later frame.
+    struct Delayed {
+        Entry entry;
+        double dueAt;
+    };
+
     void Deliver() {
-        const auto isDue = [](const Entry& entry) { return entry.dueFrame <= Time::FrameCount(); };
-        for (auto entry = std::ranges::find_if(pending, isDue); entry != pending.end();
-             entry = std::ranges::find_if(pending, isDue)) {
-            const Action callback = std::move(entry->callback);
-            pending.erase(entry);
+        MoveDueToPending();
+        while (!pending.empty() && pending.front().postedInFrame < Time::FrameCount()) {
+            const Action callback = std::move(pending.front().callback);
+            pending.pop_front();
             Log::Guarded(callback);
         }
     }
 
+    void MoveDueToPending() {
+        std::erase_if(waiting, [this](Delayed& delayed) {
+            if (!Time::HasReached(Time::RealtimeSinceStartup(), delayed.dueAt)) return false;
+            // Ahead of what was posted in this frame, which waits for the next one.
+            const auto thisFrame = std::ranges::find_if(
+                pending, [](const Entry& entry) { return entry.postedInFrame >= Time::FrameCount(); });
+            pending.insert(thisFrame, std::move(delayed.entry));
+            return true;
+        });
+    }
+
     std::deque<Entry> pending;
+    std::vector<Delayed> waiting;
 };
 
 }  // namespace
 
-void SdkQueue::Post(Action callback) { RunState<Queue>().Post(std::move(callback), 1); }
+void SdkQueue::Post(Action callback) { RunState<Queue>().Post(std::move(callback)); }
 
-void SdkQueue::PostAfterFrames(int frames, Action callback) { RunState<Queue>().Post(std::move(callback), frames); }
+void SdkQueue::PostAfter(double seconds, Action callback) { RunState<Queue>().PostAfter(seconds, std::move(callback)); }

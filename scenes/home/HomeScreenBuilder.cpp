@@ -3,6 +3,7 @@
 #include "home/CanvasHome.h"
 #include "home/map/LevelTree.h"
 #include "play/screen/Progress.h"
+#include "scenes/features/ButtonDailyBuilder.h"
 #include "scenes/home/HomeScenery.h"
 #include "scenes/kit.h"
 #include "services/ads/BannerSpace.h"
@@ -34,7 +35,7 @@ void AddFeatureButtons(CanvasHome& home) {
         return Kit::At(position, Style::IconButtonSize, anchor);
     };
     RectTransform& controls = *home.homeTransform;
-    home.buttonDaily = &AddPart<DailyReward::ButtonDaily>(controls, "ButtonDaily", place({100, -300}, Anchor::TopLeft));
+    home.buttonDaily = &AddButtonDaily(controls, place({100, -300}, Anchor::TopLeft));
     home.buttonSpin = &AddPart<LuckySpin::ButtonSpin>(controls, "ButtonSpin", place({100, -480}, Anchor::TopLeft));
     home.buttonDailyLogin =
         &AddPart<DailyLogin::ButtonDailyLogin>(controls, "ButtonDailyLogin", place({-100, -300}, Anchor::TopRight));

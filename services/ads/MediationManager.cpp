@@ -28,9 +28,9 @@ bool AdsEnabled() { return AdsManager::Ins()->AdsEnabled; }
 
 bool InterstitialsAllowed() { return AdsEnabled() && !AdsManager::Ins()->AdsRemoved(); }
 
-AnalyticsManager& Analytics() { return *AnalyticsManager::Ins(); }
+AnalyticsManager& AnalyticsSink() { return *AnalyticsManager::Ins(); }
 
-AttributionManager& Attribution() { return AttributionManager::Ins(); }
+AttributionManager& AttributionSink() { return AttributionManager::Ins(); }
 
 bool HasConsent(ConsentStatus status) { return status == ConsentStatus::Granted; }
 
@@ -84,22 +84,22 @@ void MediationManager::SetUpInterstitial() {
     const Ref<MediationManager> self = this;
     AdCallbacks& callbacks = AdMediation::Callbacks(AdFormat::Interstitial);
     callbacks.Loaded.Add([] {
-        Analytics().ad_inter_load();
-        Attribution().af_inters_api_called();
+        AnalyticsSink().ad_inter_load();
+        AttributionSink().af_inters_api_called();
     });
     callbacks.Displayed.Add([self] {
         self->blocker->SetActive(false);
-        Analytics().ad_inter_show();
-        Attribution().af_inters_displayed();
+        AnalyticsSink().ad_inter_show();
+        AttributionSink().af_inters_displayed();
     });
     callbacks.DisplayFailed.Add([self](const std::string& error) {
         self->OnInterstitialOver();
-        Analytics().ad_inter_fail(error);
+        AnalyticsSink().ad_inter_fail(error);
     });
     callbacks.Hidden.Add([self] {
         self->OnInterstitialOver();
         ++GamePref::Ins().AdsInterCount;
-        Analytics().ads_inter_count();
+        AnalyticsSink().ads_inter_count();
     });
     SetUpUnit(AdFormat::Interstitial, interstitialLoad, &MediationManager::LoadInterstitial);
 }
@@ -125,8 +125,8 @@ void MediationManager::ForceShowInterstitial(Action onFinish) {
     blocker->SetActive(true);
     onInterstitialFinish = std::move(onFinish);
     AdMediation::Show(AdFormat::Interstitial, adUnitId.Interstitial);
-    Analytics().ad_inter_click();
-    Attribution().af_inters_ad_eligible();
+    AnalyticsSink().ad_inter_click();
+    AttributionSink().af_inters_ad_eligible();
 }
 
 void MediationManager::OnInterstitialOver() {
@@ -139,18 +139,18 @@ void MediationManager::OnInterstitialOver() {
 void MediationManager::SetUpRewarded() {
     const Ref<MediationManager> self = this;
     AdCallbacks& callbacks = AdMediation::Callbacks(AdFormat::Rewarded);
-    callbacks.Loaded.Add([] { Attribution().af_rewarded_api_called(); });
+    callbacks.Loaded.Add([] { AttributionSink().af_rewarded_api_called(); });
     callbacks.Displayed.Add([self] {
         self->blocker->SetActive(false);
-        Analytics().ads_reward_show(self->rewardedButtonName, self->rewardedPlacement);
-        Attribution().af_rewarded_displayed();
+        AnalyticsSink().ads_reward_show(self->rewardedButtonName, self->rewardedPlacement);
+        AttributionSink().af_rewarded_displayed();
     });
     callbacks.RewardReceived.Add([self] {
         self->receivedReward = true;
-        Analytics().ads_reward_complete(self->rewardedButtonName, self->rewardedPlacement);
-        Attribution().af_rewarded_ad_completed();
+        AnalyticsSink().ads_reward_complete(self->rewardedButtonName, self->rewardedPlacement);
+        AttributionSink().af_rewarded_ad_completed();
         ++GamePref::Ins().AdsRewardCount;
-        Analytics().ads_reward_count();
+        AnalyticsSink().ads_reward_count();
     });
     callbacks.Hidden.Add({this, &MediationManager::OnRewardedHidden});
     callbacks.DisplayFailed.Add({this, &MediationManager::OnRewardedDisplayFailed});
@@ -179,8 +179,8 @@ void MediationManager::ShowRewarded(const std::string& buttonName, const std::st
     onRewardedFail = std::move(onFail);
     rewardedTimer = static_cast<float>(AdsManager::Ins()->InterstitialConfig.RewardedCapping);
     AdMediation::Show(AdFormat::Rewarded, adUnitId.Rewarded);
-    Analytics().ads_reward_click(buttonName, placement);
-    Attribution().af_rewarded_ad_eligible();
+    AnalyticsSink().ads_reward_click(buttonName, placement);
+    AttributionSink().af_rewarded_ad_eligible();
 }
 
 void MediationManager::OnRewardedHidden() {
@@ -200,7 +200,7 @@ void MediationManager::OnRewardedDisplayFailed(const std::string& error) {
     onRewardedSuccess = {};
     TryInvoke(std::exchange(onRewardedFail, {}));
     LoadRewardedAd();
-    Analytics().ads_reward_fail(rewardedButtonName, rewardedPlacement, error);
+    AnalyticsSink().ads_reward_fail(rewardedButtonName, rewardedPlacement, error);
 }
 
 bool MediationManager::PrivacyOptionsRequired() const { return AdMediation::Configuration().IsGdprRegion; }
@@ -292,8 +292,8 @@ void MediationManager::LogAdRevenue(const AdInfo& adInfo) {
     try {
         const ImpressionData impression{adInfo.AdUnitIdentifier, adInfo.AdFormat,  adInfo.NetworkName,
                                         adInfo.Placement,        adInfo.Revenue,   AdMediation::Configuration().CountryCode()};
-        Analytics().LogAdRevenue(impression);
-        Attribution().LogAdRevenue(impression);
+        AnalyticsSink().LogAdRevenue(impression);
+        AttributionSink().LogAdRevenue(impression);
     } catch (const std::exception& exception) {
         Log::Error(exception.what());
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/appopen.h"
+#include "platform/remoteconfig.h"
 #include "services/AppReviewManager.h"
 #include "services/ads/AdsManager.h"
 #include "services/ads/AppOpenAdManager.h"
@@ -160,8 +161,8 @@ TEST(AppOpenAds, ShowOnOpenOverTwoStartsOnOneDataFolder) {
                           Case{AppOpenConfig::OnEveryOpen, 1, 1}, Case{AppOpenConfig::OnLaterOpens, 0, 1}}) {
         GameWorld world;
         for (const int shown : {c.shownAtFirst, c.shownAtSecond}) {
+            TestRemoteConfig::Script().Values["app_open_config"] = Format(R"({"ShowOnOpen":{0}})", c.showOnOpen);
             world.Launch();
-            AdsManager::Ins()->AppOpenConfig.ShowOnOpen = c.showOnOpen;
             world.StepUntil([] { return LoadSceneManager::Ins()->CurrentSceneId() == SceneId::Game; });
             EXPECT_EQ(Shows(), shown) << c.showOnOpen;
             world.Quit();

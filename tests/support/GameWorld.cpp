@@ -5,9 +5,9 @@
 #include "home/CanvasHome.h"
 #include "home/popups/PopupDropBox.h"
 #include "play/level/LevelManager.h"
+#include "platform/remoteconfig.h"
 #include "play/screen/CanvasGame.h"
 #include "scenes/GameScenes.h"
-#include "services/ads/AdsManager.h"
 #include "shell/Bootstrapper.h"
 #include "shell/transitions/LoadSceneManager.h"
 
@@ -28,10 +28,9 @@ GameWorld::GameWorld(int screenWidth, int screenHeight)
     : TestWorld(EngineOptions{.screenWidth = screenWidth, .screenHeight = screenHeight}) {}
 
 void GameWorld::Launch(const Preparation& prepare) {
+    // No app-open advert covers the screens under test, unless a test asks the remote configuration for one.
+    TestRemoteConfig::Script().Values.emplace("app_open_config", "{}");
     StartGame();
-    // The code's own advert policy, which the tests of the screens count on; the shipped one is tested apart.
-    AdsManager::Ins()->InterstitialConfig = {};
-    AdsManager::Ins()->AppOpenConfig = {};
     if (prepare) prepare(GamePref::Ins());
 }
 
