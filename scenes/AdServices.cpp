@@ -9,19 +9,19 @@
 
 namespace {
 
-// Interstitials from the fourth level on, at most one a win, never closer than 45 s apart nor within 5 s of the start
-// of a rewarded advert (so never straight after a short one); an app-open advert on every launch but the first and
-// on coming back to the game.
-constexpr InterstitialConfig ShippedInterstitialPolicy{.ShowOnWinEnableLevel = true,
+// What the remote configuration serves, for a run in which it never arrives: interstitials after every second win
+// from the fourth level on, never closer than 30 s apart nor within 5 s of the start of a rewarded advert (so never
+// straight after a short one); an app-open advert on every launch but the first and on coming back to the game.
+constexpr InterstitialConfig ShippedInterstitialPolicy{.ShowOnWinEnableLevel = false,
                                                         .EnableLevel = 3,
-                                                        .InterstitialCappingMin = 45,
+                                                        .InterstitialCappingMin = 30,
                                                         .InterstitialCappingMax = 90,
                                                         .RewardedCapping = 5,
-                                                        .WinCount = 1,
+                                                        .WinCount = 2,
                                                         .LoseCount = 1,
                                                         .BackHomeCount = 2};
 constexpr AppOpenConfig ShippedAppOpenPolicy{
-    .ShowOnSwitch = true, .ShowOnOpen = AppOpenConfig::OnLaterOpens, .Capping = 0};
+    .ShowOnSwitch = true, .ShowOnOpen = AppOpenConfig::OnLaterOpens, .Capping = 30};
 
 SceneObject& AddNotLoadedNotice(Canvas& canvas) {
     Image& notice = Kit::AddImage(canvas, Arts::Rounded, Kit::At({}, {780, 170}), Style::Ink);
