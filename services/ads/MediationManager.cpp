@@ -26,7 +26,7 @@ constexpr Vector2 MRecHalfSize{150, 250};
 
 bool AdsEnabled() { return AdsManager::Ins()->AdsEnabled; }
 
-bool InterstitialsAllowed() { return AdsEnabled() && !AdsManager::Ins()->AdsRemoved(); }
+bool AdsOnAndNotRemoved() { return AdsEnabled() && !AdsManager::Ins()->AdsRemoved(); }
 
 AnalyticsManager& AnalyticsSink() { return *AnalyticsManager::Ins(); }
 
@@ -45,7 +45,7 @@ void MediationManager::Init() {
 }
 
 void MediationManager::OnSdkInitialized() {
-    if (InterstitialsAllowed()) SetUpInterstitial();
+    if (AdsOnAndNotRemoved()) SetUpInterstitial();
     if (AdsEnabled()) SetUpRewarded();
     SetUpBanner();
     if (showMediationDebugger) AdMediation::ShowMediationDebugger();
@@ -107,7 +107,7 @@ void MediationManager::SetUpInterstitial() {
 bool MediationManager::IsInterstitialReady() const { return AdMediation::IsReady(AdFormat::Interstitial); }
 
 void MediationManager::LoadInterstitial() {
-    if (InterstitialsAllowed()) Load(AdFormat::Interstitial, adUnitId.Interstitial, interstitialLoad);
+    if (AdsOnAndNotRemoved()) Load(AdFormat::Interstitial, adUnitId.Interstitial, interstitialLoad);
 }
 
 void MediationManager::ShowInterstitial(Action onFinish) {
@@ -116,7 +116,7 @@ void MediationManager::ShowInterstitial(Action onFinish) {
 }
 
 void MediationManager::ForceShowInterstitial(Action onFinish) {
-    if (!InterstitialsAllowed() || !IsInterstitialReady()) {
+    if (!AdsOnAndNotRemoved() || !IsInterstitialReady()) {
         LoadInterstitial();
         return TryInvoke(onFinish);
     }
@@ -235,7 +235,7 @@ float MediationManager::ComputeBannerHeight() const {
 }
 
 void MediationManager::ShowBanner() {
-    if (!InterstitialsAllowed()) return;
+    if (!AdsOnAndNotRemoved()) return;
     Log::Info("Show banner");
     AdMediation::ShowAdView(AdFormat::Banner);
     bannerShown = true;
@@ -266,7 +266,7 @@ void MediationManager::ShowMRecAboveBanner() {
 }
 
 void MediationManager::ShowMRec() {
-    if (InterstitialsAllowed() && AdsManager::Ins()->MrecEnabled) AdMediation::ShowAdView(AdFormat::MRec);
+    if (AdsOnAndNotRemoved() && AdsManager::Ins()->MrecEnabled) AdMediation::ShowAdView(AdFormat::MRec);
 }
 
 void MediationManager::HideMRec() { AdMediation::HideAdView(AdFormat::MRec); }
