@@ -4,6 +4,7 @@
 #include "scenes/kit.h"
 #include "scenes/popups/DownloadLevelTemplate.h"
 #include "scenes/popups/DropBoxTemplate.h"
+#include "scenes/popups/LTRoomTemplate.h"
 #include "scenes/popups/LoseTemplate.h"
 #include "scenes/popups/MoreHintTemplate.h"
 #include "scenes/popups/NoInternetTemplate.h"
@@ -25,6 +26,7 @@ PopupsContainer PopupTemplates() {
         LoseTemplate(),
         MoreHintTemplate(),
         DropBoxTemplate(),
+        LTRoomTemplate(),
         SettingsTemplate(),
         ReviewTemplate(),
         DailyPopupTemplate(),
