@@ -15,7 +15,6 @@
 #include "scenes/shell/LoadingScreenBuilder.h"
 #include "scenes/shell/ShellBuilder.h"
 #include "services/AppReviewManager.h"
-#include "services/ads/AppOpenAdManager.h"
 #include "shell/connectivity/CheckInternetManager.h"
 #include "shell/startup/GameManager.h"
 #include "shell/startup/Load.h"
@@ -42,7 +41,6 @@ void BuildManagers() {
     AddLoadSceneManager(root);
     AddFloatingRewardLayer(root);
     AddAdServices(root);
-    AddChild<AppOpenAdManager>(root, "AppOpenAdManager");
     AddChild<AppReviewManager>(root, "AppReviewManager");
     // A developer's tool: a player's game carries no cheat button.
     if (Settings::GetBool(Dravik::Toolkit::CheatConsole::SettingKey)) BuildCheatConsole(root);

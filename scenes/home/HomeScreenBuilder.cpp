@@ -8,6 +8,7 @@
 #include "scenes/home/LevelMapBuilder.h"
 #include "scenes/home/RewardShowBuilder.h"
 #include "scenes/kit.h"
+#include "services/ads/BannerSpace.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ T& AddPart(Component& parent, std::string name, const Placement& placement = {})
     return Kit::AddRect(parent, std::move(name), placement).Object().AddComponent<T>();
 }
 
-// Only their places: a button that led nowhere would be a dead control.
+// The daily features get only their places, as a button that led nowhere would be a dead control; settings works.
 void AddFeatureButtons(CanvasHome& home, RectTransform& controls) {
     using namespace HomeFeatures;
     const auto place = [](Vector2 position, Vector2 anchor) {
@@ -32,6 +33,9 @@ void AddFeatureButtons(CanvasHome& home, RectTransform& controls) {
         &AddPart<DailyLogin::ButtonDailyLogin>(controls, "ButtonDailyLogin", place({-100, -300}, Anchor::TopRight));
     home.profileHome =
         &AddPart<Profile::ProfileHome>(controls, "ProfileHome", place({-250, Style::TopBarY}, Anchor::TopRight));
+    Kit::AddIconButton(controls, "ButtonSettings", Arts::Settings, place({-100, Style::TopBarY}, Anchor::TopRight))
+        .OnClick()
+        .Bind({&home, &CanvasHome::OnClickSettings});
 }
 
 Button& AddStartButton(CanvasHome& home, RectTransform& controls, std::string name, const Art& icon,
@@ -72,6 +76,7 @@ CanvasHome& BuildHomeScreen(Camera& camera) {
     // The level map's sticking sequence slides the two halves away.
     RectTransform& top = Kit::AddRect(controls, "Top");
     RectTransform& bottom = Kit::AddRect(controls, "Bottom");
+    bottom.Object().AddComponent<BannerSpace>();
     AddInterfaceAnimators(map, controls, top, bottom);
     CoinDisplay& coins = Kit::AddCoinCounter(top);
     home.coinTransform = &coins.GetRectTransform();

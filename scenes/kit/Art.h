@@ -62,14 +62,17 @@ inline constexpr Art Hint{"hint"};
 inline constexpr Art Home{"home"};
 inline constexpr Art Lock{"lock"};
 inline constexpr Art LuckySpin{"lucky_spin"};
+inline constexpr Art Music{"music"};
 inline constexpr Art NoNetwork{"no_network"};
 inline constexpr Art Play{"play"};
 inline constexpr Art Profile{"profile"};
 inline constexpr Art Restart{"restart"};
 inline constexpr Art Settings{"settings"};
 inline constexpr Art Share{"share"};
+inline constexpr Art Sound{"sound"};
 inline constexpr Art Star{"star"};
 inline constexpr Art Ticket{"ticket"};
+inline constexpr Art Vibration{"vibration"};
 
 // Illustrations.
 inline constexpr Art Logo{"logo"};

@@ -5,6 +5,7 @@
 #include "home/CanvasHome.h"
 #include "home/popups/PopupDropBox.h"
 #include "play/level/LevelManager.h"
+#include "platform/remoteconfig.h"
 #include "play/screen/CanvasGame.h"
 #include "scenes/GameScenes.h"
 #include "shell/Bootstrapper.h"
@@ -27,6 +28,8 @@ GameWorld::GameWorld(int screenWidth, int screenHeight)
     : TestWorld(EngineOptions{.screenWidth = screenWidth, .screenHeight = screenHeight}) {}
 
 void GameWorld::Launch(const Preparation& prepare) {
+    // No app-open advert covers the screens under test, unless a test asks the remote configuration for one.
+    TestRemoteConfig::Script().Values.emplace("app_open_config", "{}");
     StartGame();
     if (prepare) prepare(GamePref::Ins());
 }
