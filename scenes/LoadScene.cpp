@@ -2,6 +2,8 @@
 
 #include "core/PersistentRoot.h"
 #include "home/features/lucky_spin/SpinManager.h"
+#include "home/features/profile/ProfileManager.h"
+#include "scenes/home/AvatarArt.h"
 #include "platform/render.h"
 #include "scenes/AdServices.h"
 #include "scenes/AddChild.h"
@@ -32,6 +34,7 @@ void BuildManagers() {
     DataManagers::AddLevelContent(object);
     DataManagers::AddClock(object);
     AddChild<HomeFeatures::LuckySpin::SpinManager>(root, "SpinManager");
+    AddChild<HomeFeatures::Profile::ProfileManager>(root, "ProfileManager").avatarConfig = AvatarArt();
     AddChild<GameManager>(root, "GameManager");
     AddChild<CheckInternetManager>(root, "CheckInternetManager");
     BuildAudioManager(&root);

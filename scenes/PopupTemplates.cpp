@@ -2,13 +2,16 @@
 
 #include "home/popups/PopupSettings.h"
 #include "scenes/kit.h"
+#include "scenes/popups/DailyLoginTemplate.h"
 #include "scenes/popups/DownloadLevelTemplate.h"
 #include "scenes/popups/DropBoxTemplate.h"
 #include "scenes/popups/LoseTemplate.h"
 #include "scenes/popups/MoreHintTemplate.h"
 #include "scenes/popups/NoInternetTemplate.h"
 #include "scenes/popups/PremiumTemplate.h"
+#include "scenes/popups/ProfileTemplate.h"
 #include "scenes/popups/ReviveTemplate.h"
+#include "scenes/popups/SpinTemplate.h"
 #include "scenes/popups/TicketTemplate.h"
 #include "scenes/popups/WinTemplate.h"
 
@@ -39,5 +42,8 @@ PopupsContainer PopupTemplates() {
         MoreHintTemplate(),
         DropBoxTemplate(),
         EmptyPopup<PopupSettings>("Settings"),
+        SpinTemplate(),
+        DailyLoginTemplate(),
+        ProfileTemplate(),
     }};
 }

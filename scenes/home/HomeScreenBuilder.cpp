@@ -2,6 +2,8 @@
 
 #include "home/CanvasHome.h"
 #include "home/map/LevelTree.h"
+#include "home/rewards/Noti.h"
+#include "scenes/home/AvatarArt.h"
 #include "play/screen/Progress.h"
 #include "scenes/home/HomeScenery.h"
 #include "scenes/kit.h"
@@ -26,7 +28,52 @@ void AddLevelMap(CanvasHome& home) {
     Kit::AddGameTitle(*home.levelTree, TitleAnchor).SetLocalScale(Vector3::Uniform(TitleScale));
 }
 
-// Only their places: a button that led nowhere would be a dead control.
+// A red dot that pulses while there is something to take.
+Noti& AddNoti(Button& button) {
+    Label& count = Kit::AddBadge(button, "!");
+    auto& noti = count.GetTransform().Parent()->Object().AddComponent<Noti>();
+    noti.countText = &count;
+    return noti;
+}
+
+// The view of a feature on its button's object, which it handles the click of.
+template <class T>
+T& AddView(Button& button, const std::string& caption) {
+    Kit::AddOutlinedText(button, caption, Kit::At({0, -26}, {200, 60}, Anchor::Bottom), Style::FontSize::Small);
+    T& view = button.Object().AddComponent<T>();
+    button.OnClick().Bind({&view, &T::OnClick});
+    return view;
+}
+
+HomeFeatures::LuckySpin::ButtonSpin& AddSpinButton(RectTransform& controls, const Placement& placement) {
+    Button& button = Kit::AddIconButton(controls, "ButtonSpin", Arts::LuckySpin, placement);
+    auto& view = AddView<HomeFeatures::LuckySpin::ButtonSpin>(button, "Spin");
+    view.button = &button;
+    CanvasGroup& lock = Kit::AddGroup(button, "Lock");
+    Kit::AddImage(lock, Arts::Rounded, Kit::Stretch(4), Style::LockShade);
+    Kit::AddImage(lock, Arts::Lock, Kit::At({0, 6}, 76));
+    view.lockObj = &lock.Object();
+    view.noti = &AddNoti(button);
+    return view;
+}
+
+HomeFeatures::DailyLogin::ButtonDailyLogin& AddDailyLoginButton(RectTransform& controls, const Placement& placement) {
+    Button& button = Kit::AddIconButton(controls, "ButtonDailyLogin", Arts::DailyLogin, placement);
+    auto& view = AddView<HomeFeatures::DailyLogin::ButtonDailyLogin>(button, "Login");
+    view.noti = &AddNoti(button);
+    return view;
+}
+
+// The player's avatar on a round frame.
+HomeFeatures::Profile::ProfileHome& AddProfileButton(RectTransform& controls, const Placement& placement) {
+    Button& button = Kit::AddButton(controls, "ButtonProfile", Arts::ButtonCream, placement);
+    auto& view = AddView<HomeFeatures::Profile::ProfileHome>(button, "Profile");
+    view.avatarConfig = AvatarArt();
+    view.avatarImage = &Kit::AddImage(button, Arts::Circle, Kit::At({0, 6}, 108));
+    view.avatarImage->SetPreserveAspect(true);
+    return view;
+}
+
 void AddFeatureButtons(CanvasHome& home) {
     using namespace HomeFeatures;
     const auto place = [](Vector2 position, Vector2 anchor) {
@@ -34,11 +81,9 @@ void AddFeatureButtons(CanvasHome& home) {
     };
     RectTransform& controls = *home.homeTransform;
     home.buttonDaily = &AddPart<DailyReward::ButtonDaily>(controls, "ButtonDaily", place({100, -300}, Anchor::TopLeft));
-    home.buttonSpin = &AddPart<LuckySpin::ButtonSpin>(controls, "ButtonSpin", place({100, -480}, Anchor::TopLeft));
-    home.buttonDailyLogin =
-        &AddPart<DailyLogin::ButtonDailyLogin>(controls, "ButtonDailyLogin", place({-100, -300}, Anchor::TopRight));
-    home.profileHome =
-        &AddPart<Profile::ProfileHome>(controls, "ProfileHome", place({-250, Style::TopBarY}, Anchor::TopRight));
+    home.buttonSpin = &AddSpinButton(controls, place({100, -480}, Anchor::TopLeft));
+    home.buttonDailyLogin = &AddDailyLoginButton(controls, place({-100, -300}, Anchor::TopRight));
+    home.profileHome = &AddProfileButton(controls, place({-250, Style::TopBarY}, Anchor::TopRight));
 }
 
 Button& AddStartButton(CanvasHome& home, std::string name, const Art& icon, const std::string& text, const Art& face) {

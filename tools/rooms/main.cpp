@@ -17,7 +17,7 @@ void Generate(const std::filesystem::path& content) {
     const Files files = ContentFiles(AllRooms());
     // An earlier run's folders go first, so that the sprite of a renamed sticker does not linger.
     if (std::filesystem::exists(content / "levels.json")) {
-        for (const char* folder : {"rooms", "pictures", "remote"}) std::filesystem::remove_all(content / folder);
+        for (const char* folder : {"rooms", "pictures", "remote", "avatars"}) std::filesystem::remove_all(content / folder);
     }
     for (const auto& [name, text] : files) Write(content / name, text);
 }

@@ -1,6 +1,7 @@
 #include "tools/rooms/output/ContentFiles.h"
 
 #include "platform/content/Sha256.h"
+#include "tools/rooms/output/AvatarFiles.h"
 #include "tools/rooms/output/Pictures.h"
 #include "tools/rooms/output/RoomFiles.h"
 
@@ -45,6 +46,31 @@ struct Content {
     }
 };
 
+// Reward types as the game stores them.
+constexpr int Coin = 0, Hint = 2, Ticket = 5;
+
+Json Rewards(std::initializer_list<std::pair<int, int>> rewards) {
+    Json list = Json::array();
+    for (const auto& [type, amount] : rewards) list.push_back({{"Type", type}, {"Amount", amount}});
+    return {{"RewardConfigs", list}};
+}
+
+// Six prizes on eight segments; the first spin wins the big coin pot.
+Json SpinConf() {
+    const Json sets = Json::array({Rewards({{Coin, 50}}), Rewards({{Hint, 1}}), Rewards({{Coin, 100}}),
+                                   Rewards({{Ticket, 1}}), Rewards({{Hint, 2}}), Rewards({{Coin, 300}})});
+    return {{"EnableLevel", 3},        {"RewardSetConfigs", sets}, {"Probabilities", {30, 25, 20, 10, 10, 5}},
+            {"IsFirstSpinFixed", true}, {"FirstSpinFixedIndex", 5}, {"LevelsPerSpin", 3}};
+}
+
+// A week that grows, with a ticket midweek and a big last day.
+Json DailyLoginConf() {
+    const Json days = Json::array({Rewards({{Coin, 50}}), Rewards({{Coin, 80}, {Hint, 1}}), Rewards({{Coin, 100}, {Hint, 1}}),
+                                   Rewards({{Ticket, 1}, {Coin, 100}}), Rewards({{Coin, 150}, {Hint, 2}}),
+                                   Rewards({{Coin, 200}, {Ticket, 1}}), Rewards({{Coin, 300}, {Hint, 2}, {Ticket, 2}})});
+    return {{"EnableLevel", 2}, {"RewardSetConfigs", days}};
+}
+
 Json Confs(size_t roomCount) {
     Json order = Json::array();
     for (size_t id = 0; id < roomCount; ++id) order.push_back({{"Id", id}, {"Duration", LevelDuration}});
@@ -55,7 +81,10 @@ Json Confs(size_t roomCount) {
                     {"DownloadLevelReward", 2},
                     {"SnapDistance", 1.0},
                     {"LevelConfigArray", {{"LevelConfigs", order}}}};
-    return {{"GameConf", game}, {"CheckInternetConf", {{"CheckOnOpen", false}, {"CheckOnPlay", false}}}};
+    return {{"GameConf", game},
+            {"CheckInternetConf", {{"CheckOnOpen", false}, {"CheckOnPlay", false}}},
+            {"SpinConf", SpinConf()},
+            {"DailyLoginConf", DailyLoginConf()}};
 }
 
 }  // namespace
@@ -75,5 +104,6 @@ Files ContentFiles(const std::vector<RoomPlan>& plans) {
     files["remote/catalog.json"] = files["catalog.json"];
     files["levels.json"] = ToText({{"levelDataArray", levels}});
     files["confs.json"] = ToText(Confs(plans.size()));
+    files.merge(AvatarFiles());
     return files;
 }
