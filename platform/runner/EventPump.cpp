@@ -1,5 +1,8 @@
 #include "platform/runner/EventPump.h"
 
+#include <thread>
+#include <utility>
+
 #include "platform/engine.h"
 #include "platform/runner/InputTranslation.h"
 
@@ -17,8 +20,20 @@ EventPump::EventPump() : events(EventsWithSignals()) {
     // The click that brings the window to the front is the player's too.
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     FrameLoop::Add(FramePhase::PlatformEvents, [this] {
+        for (const SDL_Event& event : std::exchange(collected, {})) Handle(event);
         for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
     });
+}
+
+void EventPump::CollectUntil(std::chrono::steady_clock::time_point deadline) {
+    using namespace std::chrono;
+    for (auto left = deadline - steady_clock::now(); left >= milliseconds(1); left = deadline - steady_clock::now()) {
+        SDL_Event event;
+        if (SDL_WaitEventTimeout(&event, static_cast<int>(duration_cast<milliseconds>(left).count()))) {
+            collected.push_back(event);
+        }
+    }
+    std::this_thread::sleep_until(deadline);
 }
 
 void EventPump::Handle(const SDL_Event& event) {

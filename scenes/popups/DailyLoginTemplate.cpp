@@ -48,9 +48,9 @@ Day& AddCard(RectTransform& box, int index, const RewardSetConfig& set) {
     for (size_t j = 0; j < set.RewardConfigs.size(); ++j) {
         const float k = static_cast<float>(j);
         const Vector2 position = isLast ? Vector2{(k - (count - 1) / 2) * 170, -26}
-                                        : Vector2{(k - (count - 1) / 2) * 110, -36};
+                                        : Vector2{(k - (count - 1) / 2) * 114, -36};
         RewardUI& reward = AddReward(card, set.RewardConfigs[j], position);
-        if (!isLast && count > 1) reward.GetTransform().SetLocalScale(Vector3::Uniform(0.72f));
+        if (!isLast && count > 1) reward.GetTransform().SetLocalScale(Vector3::Uniform(0.84f));
         day.rewards.push_back(&reward);
     }
 
@@ -76,9 +76,10 @@ void AddChoices(const PopupFrame& frame, PopupDailyLogin& popup) {
     oneMore.onClick.Add({&popup, &PopupDailyLogin::OnClickOneMore});
     popup.oneMoreGo = &oneMore.Object();
 
-    Image& plate = Kit::AddImage(frame.Box, Arts::Pill, Kit::At({0, 160}, {620, 110}, Anchor::Bottom), Style::Cream);
-    popup.countdownText = &Kit::AddText(plate, "Next reward in {0}", Kit::Stretch(30, 8, 30, 4), Style::FontSize::Body);
+    popup.countdownText =
+        &Kit::AddText(frame.Box, "Come back in {0}", Kit::At({30, 160}, {560, 100}, Anchor::Bottom), Style::FontSize::Title);
     popup.countdownText->SetWrap(false);
+    Kit::AddImage(*popup.countdownText, Arts::Clock, Kit::At({-50, 0}, 84, Anchor::Left));
 }
 
 PopupDailyLogin& Build(Transform* parent) {

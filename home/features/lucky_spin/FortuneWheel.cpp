@@ -19,7 +19,9 @@ Routine FortuneWheel::SpinRoutine(int groupIndex) {
     const int segment = groupIndex >= 0 && groupIndex < std::ssize(groups) ? groups[groupIndex].Random() : 0;
     const Tween turn = Tweens::LocalRotate(*wheelRt, {0, 0, TargetAngle(segment)}, spinDuration, RotateMode::Beyond360)
                            .SetEase(Ease::InOutCubic);
-    co_await WaitWhile([turn] { return turn.IsActive(); });
+    // A named wait: the compiler destroys a temporary's captures twice across the suspension.
+    const WaitWhile turning([turn] { return turn.IsActive(); });
+    co_await turning;
 }
 
 }  // namespace HomeFeatures::LuckySpin
