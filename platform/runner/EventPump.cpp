@@ -23,6 +23,13 @@ EventPump::EventPump() : events(EventsWithSignals()) {
         for (const SDL_Event& event : std::exchange(collected, {})) Handle(event);
         for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
     });
+    for (const FramePhase phase : {FramePhase::Callbacks, FramePhase::Layout, FramePhase::Draw, FramePhase::Present}) {
+        FrameLoop::Add(phase, [this] { Collect(); });
+    }
+}
+
+void EventPump::Collect() {
+    for (SDL_Event event; SDL_PollEvent(&event);) collected.push_back(event);
 }
 
 void EventPump::CollectUntil(std::chrono::steady_clock::time_point deadline) {

@@ -16,6 +16,8 @@ public:
     void CollectUntil(std::chrono::steady_clock::time_point deadline);
 
 private:
+    // Reads what has come, for the next frame.
+    void Collect();
     void Handle(const SDL_Event& event);
     void HandleWindow(const SDL_WindowEvent& event);
     void SetPaused(bool value);
