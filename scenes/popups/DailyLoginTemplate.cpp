@@ -79,6 +79,7 @@ void AddChoices(const PopupFrame& frame, PopupDailyLogin& popup) {
     popup.countdownText =
         &Kit::AddText(frame.Box, "Come back in {0}", Kit::At({30, 160}, {560, 100}, Anchor::Bottom), Style::FontSize::Title);
     popup.countdownText->SetWrap(false);
+    popup.countdownText->Object().SetName("Countdown");
     Kit::AddImage(*popup.countdownText, Arts::Clock, Kit::At({-50, 0}, 84, Anchor::Left));
 }
 
