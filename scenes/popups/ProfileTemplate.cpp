@@ -23,13 +23,13 @@ void AddLargeAvatar(RectTransform& box, PopupProfile& popup) {
 
 // The name on an inset well; what the keyboard gives is shown as typed, never read as markup.
 void AddNameField(RectTransform& box, PopupProfile& popup) {
-    Image& well = Kit::AddImage(box, Arts::PanelInset, Kit::At({0, -560}, {640, 120}, Anchor::Top));
+    Image& well = Kit::AddImage(box, Arts::PanelInset, Kit::At({0, -560}, {700, 120}, Anchor::Top));
     well.Object().SetName("NameField");
     well.SetRaycastTarget(true);
     auto& field = well.Object().AddComponent<InputField>();
-    Label& text = Kit::AddText(well, "", Kit::Stretch(40, 14, 40, 10), Style::FontSize::Title);
+    Label& text = Kit::AddText(well, "", Kit::Stretch(40, 14, 90, 10), Style::FontSize::Button);
     field.SetTextLabel(&text);
-    field.SetPlaceholder(&Kit::AddText(well, "Your name", Kit::Stretch(40, 14, 40, 10), Style::FontSize::Title, Style::SoftInk));
+    field.SetPlaceholder(&Kit::AddText(well, "Your name", Kit::Stretch(40, 14, 90, 10), Style::FontSize::Button, Style::SoftInk));
     field.OnEndEdit().Bind([&popup](const std::string&) { popup.OnEndEditName(); });
     Kit::AddImage(well, Arts::Settings, Kit::At({-44, 0}, 56, Anchor::Right), Style::SoftInk);
     popup.nameInputField = &field;
