@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "home/features/daily_login/DailyLoginPref.h"
 #include "home/popups/PopupPremium.h"
 #include "platform/ads.h"
 #include "platform/reachability.h"
@@ -76,4 +77,14 @@ TEST(OrdinaryPlay, LeavesThePremiumOfferToThePlayer) {
     world.PlayToWin();
     world.StepSeconds(5);
     EXPECT_TRUE(UIManager::Ins()->IsOpen<PopupPremium>());
+}
+
+TEST_F(AutoplaySessionTest, TakesTheLoginCalendarsFreeShareAndClosesItBeforePlaying) {
+    Play(1, AtLevelIndex(3));
+    world.Quit();
+    EXPECT_EQ(report.Failure, "");
+    EXPECT_EQ(report.LevelsWon, 1);
+    EXPECT_EQ(HomeFeatures::DailyLogin::DailyLoginPref::Ins().TodayCollectState, 1);
+    EXPECT_EQ(world.Logs().Count("pressing ButtonClaim on HomeFeatures.DailyLogin.PopupDailyLogin"), 1);
+    EXPECT_EQ(world.Logs().Count("pressing ButtonClose on HomeFeatures.DailyLogin.PopupDailyLogin"), 1);
 }
