@@ -1,6 +1,7 @@
 #include "scenes/PopupTemplates.h"
 
 #include "home/popups/PopupSettings.h"
+#include "scenes/features/DailyPopupTemplate.h"
 #include "scenes/kit.h"
 #include "scenes/popups/DailyLoginTemplate.h"
 #include "scenes/popups/DownloadLevelTemplate.h"
@@ -42,6 +43,7 @@ PopupsContainer PopupTemplates() {
         MoreHintTemplate(),
         DropBoxTemplate(),
         EmptyPopup<PopupSettings>("Settings"),
+        DailyPopupTemplate(),
         SpinTemplate(),
         DailyLoginTemplate(),
         ProfileTemplate(),

@@ -5,6 +5,7 @@
 #include "home/rewards/Noti.h"
 #include "scenes/home/AvatarArt.h"
 #include "play/screen/Progress.h"
+#include "scenes/features/ButtonDailyBuilder.h"
 #include "scenes/home/HomeScenery.h"
 #include "scenes/kit.h"
 
@@ -80,7 +81,7 @@ void AddFeatureButtons(CanvasHome& home) {
         return Kit::At(position, Style::IconButtonSize, anchor);
     };
     RectTransform& controls = *home.homeTransform;
-    home.buttonDaily = &AddPart<DailyReward::ButtonDaily>(controls, "ButtonDaily", place({100, -300}, Anchor::TopLeft));
+    home.buttonDaily = &AddButtonDaily(controls, place({100, -300}, Anchor::TopLeft));
     home.buttonSpin = &AddSpinButton(controls, place({100, -480}, Anchor::TopLeft));
     home.buttonDailyLogin = &AddDailyLoginButton(controls, place({-100, -300}, Anchor::TopRight));
     home.profileHome = &AddProfileButton(controls, place({-250, Style::TopBarY}, Anchor::TopRight));

@@ -36,6 +36,8 @@ void SpinManager::OnWinLevel() {
 
 void SpinManager::CollectFreeSpin() { ++SpinPref::Ins().FreeSpinCount; }
 
+void SpinManager::CheatFreeSpin() { SpinPref::Ins().LevelCount = SpinConf::Ins().LevelsPerSpin; }
+
 void SpinManager::CollectReward(int index, const std::string& claim) {
     claimType = claim;
     const auto& sets = SpinConf::Ins().RewardSetConfigs;

@@ -19,6 +19,8 @@ public:
     void OnWinLevel();
     // One more free spin.
     void CollectFreeSpin();
+    // The cheat that makes the spin earned by levels ready.
+    void CheatFreeSpin();
 
     // Credits a reward set without the change events, which the reward show raises, and counts the quest.
     void CollectReward(int index, const std::string& claimType);

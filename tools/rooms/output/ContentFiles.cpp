@@ -46,28 +46,74 @@ struct Content {
     }
 };
 
-// Reward types as the game stores them.
-constexpr int Coin = 0, Hint = 2, Ticket = 5;
+Json Reward(int type, int amount) { return {{"Type", type}, {"Amount", amount}}; }
 
-Json Rewards(std::initializer_list<std::pair<int, int>> rewards) {
+// Numbers of the game's reward types.
+constexpr int Coin = 0;
+constexpr int Hint = 2;
+constexpr int Ticket = 5;
+constexpr int XP = 6;
+constexpr int Spin = 7;
+
+// A quest of every type, by type number, and a week of four tiers whose widths are the steps between them.
+Json DailyQuestConf() {
+    const Json quests[] = {{{"Target", 1}, {"Rewards", {Reward(Coin, 20), Reward(XP, 10)}}},
+                           {{"Target", 2}, {"Rewards", {Reward(Coin, 40), Reward(XP, 20)}}},
+                           {{"Target", 3}, {"Rewards", {Reward(Coin, 60), Reward(XP, 30)}}},
+                           {{"Target", 60}, {"Rewards", {Reward(Coin, 40), Reward(XP, 20)}}},
+                           {{"Target", 2}, {"Rewards", {Reward(Hint, 1), Reward(XP, 10)}}},
+                           {{"Target", 2}, {"Rewards", {Reward(Coin, 30), Reward(XP, 15)}}},
+                           {{"Target", 2}, {"Rewards", {Reward(Ticket, 1), Reward(XP, 10)}}}};
+    Json keys = Json::array();
+    Json values = Json::array();
+    for (const Json& quest : quests) {
+        keys.push_back(keys.size());
+        values.push_back(quest);
+    }
+    const std::pair<int, Json> tiers[] = {{100, Json::array({Reward(Coin, 100)})},
+                                          {250, Json::array({Reward(Hint, 2)})},
+                                          {450, Json::array({Reward(Coin, 200), Reward(Ticket, 1)})},
+                                          {700, Json::array({Reward(Coin, 300), Reward(Spin, 1)})}};
+    Json track = Json::array();
+    int milestone = 0;
+    for (const auto& [next, rewards] : tiers) {
+        track.push_back({{"XPMilestone", next}, {"XPRequired", next - milestone}, {"RewardConfigs", rewards}});
+        milestone = next;
+    }
+    return {{"QuestConfigDict", {{"keys", keys}, {"values", values}}}, {"XPRewardConfigs", track}};
+}
+
+Json DailyRewardConf() {
+    return {{"FreeAmount", 5},
+            {"FreeDelay", 3600},
+            {"AdDelay", 300},
+            {"FreeRewardConfig", Reward(Coin, 25)},
+            {"AdRewardConfigs", {Reward(Coin, 50), Reward(Hint, 1), Reward(Coin, 100), Reward(Ticket, 1)}}};
+}
+
+// A reward set.
+Json Rewards(std::initializer_list<Json> rewards) {
     Json list = Json::array();
-    for (const auto& [type, amount] : rewards) list.push_back({{"Type", type}, {"Amount", amount}});
+    for (const Json& reward : rewards) list.push_back(reward);
     return {{"RewardConfigs", list}};
 }
 
 // Six prizes on eight segments; the first spin wins the big coin pot.
 Json SpinConf() {
-    const Json sets = Json::array({Rewards({{Coin, 50}}), Rewards({{Hint, 1}}), Rewards({{Coin, 100}}),
-                                   Rewards({{Ticket, 1}}), Rewards({{Hint, 2}}), Rewards({{Coin, 300}})});
+    const Json sets = Json::array({Rewards({Reward(Coin, 50)}), Rewards({Reward(Hint, 1)}), Rewards({Reward(Coin, 100)}),
+                                   Rewards({Reward(Ticket, 1)}), Rewards({Reward(Hint, 2)}), Rewards({Reward(Coin, 300)})});
     return {{"EnableLevel", 3},        {"RewardSetConfigs", sets}, {"Probabilities", {30, 25, 20, 10, 10, 5}},
             {"IsFirstSpinFixed", true}, {"FirstSpinFixedIndex", 5}, {"LevelsPerSpin", 3}};
 }
 
 // A week that grows, with a ticket midweek and a big last day.
 Json DailyLoginConf() {
-    const Json days = Json::array({Rewards({{Coin, 50}}), Rewards({{Coin, 80}, {Hint, 1}}), Rewards({{Coin, 100}, {Hint, 1}}),
-                                   Rewards({{Ticket, 1}, {Coin, 100}}), Rewards({{Coin, 150}, {Hint, 2}}),
-                                   Rewards({{Coin, 200}, {Ticket, 1}}), Rewards({{Coin, 300}, {Hint, 2}, {Ticket, 2}})});
+    const Json days = Json::array({Rewards({Reward(Coin, 50)}), Rewards({Reward(Coin, 80), Reward(Hint, 1)}),
+                                   Rewards({Reward(Coin, 100), Reward(Hint, 1)}),
+                                   Rewards({Reward(Ticket, 1), Reward(Coin, 100)}),
+                                   Rewards({Reward(Coin, 150), Reward(Hint, 2)}),
+                                   Rewards({Reward(Coin, 200), Reward(Ticket, 1)}),
+                                   Rewards({Reward(Coin, 300), Reward(Hint, 2), Reward(Ticket, 2)})});
     return {{"EnableLevel", 2}, {"RewardSetConfigs", days}};
 }
 
@@ -83,6 +129,8 @@ Json Confs(size_t roomCount) {
                     {"LevelConfigArray", {{"LevelConfigs", order}}}};
     return {{"GameConf", game},
             {"CheckInternetConf", {{"CheckOnOpen", false}, {"CheckOnPlay", false}}},
+            {"DailyQuestConf", DailyQuestConf()},
+            {"DailyRewardConf", DailyRewardConf()},
             {"SpinConf", SpinConf()},
             {"DailyLoginConf", DailyLoginConf()}};
 }
