@@ -6,6 +6,7 @@
 #include "core/EventManager.h"
 #include "home/CanvasHome.h"
 #include "home/currency/WatchAdButton.h"
+#include "home/features/daily_quest/DailyQuestPref.h"
 #include "home/features/lucky_spin/ButtonSpin.h"
 #include "home/features/lucky_spin/FortuneWheel.h"
 #include "home/features/lucky_spin/PopupSpin.h"
@@ -152,6 +153,8 @@ TEST_F(LuckySpinTest, TheWheelTurnsTwoSecondsInOutCubicThroughFiveTurnsAndPaysSi
     world.StepSeconds(3);
     EXPECT_EQ(GamePref::Ins().CoinCount, 40);
     EXPECT_EQ(SpinPref::Ins().FreeSpinCount, 0);
+    using HomeFeatures::DailyQuest::QuestType;
+    EXPECT_EQ(HomeFeatures::DailyQuest::DailyQuestPref::Ins().QuestDataDict.GetValueOrDefault(QuestType::Spin).Current, 1);
 }
 
 TEST(LuckySpin, TheFirstSpinCanBeFixedAndLaterOnesDrawByWeight) {
