@@ -13,7 +13,7 @@ constexpr float LargeAvatarSize = 300;
 constexpr float CellSize = 168;
 constexpr float CellStep = 188;
 constexpr int Columns = 4;
-constexpr float GridTopY = -150;
+constexpr float GridY = -800;  // from the box's top, the middle of its two rows
 
 void AddLargeAvatar(RectTransform& box, PopupProfile& popup) {
     Image& ring = Kit::AddImage(box, Arts::Circle, Kit::At({0, -290}, LargeAvatarSize + 28, Anchor::Top), Style::Gold);
@@ -27,17 +27,16 @@ void AddNameField(RectTransform& box, PopupProfile& popup) {
     well.Object().SetName("NameField");
     well.SetRaycastTarget(true);
     auto& field = well.Object().AddComponent<InputField>();
-    Label& text = Kit::AddText(well, "", Kit::Stretch(40, 14, 90, 10), Style::FontSize::Button);
+    Label& text = Kit::AddText(well, "", Kit::Stretch(40, 14, 40, 10), Style::FontSize::Button);
     field.SetTextLabel(&text);
-    field.SetPlaceholder(&Kit::AddText(well, "Your name", Kit::Stretch(40, 14, 90, 10), Style::FontSize::Button, Style::SoftInk));
+    field.SetPlaceholder(&Kit::AddText(well, "Your name", Kit::Stretch(40, 14, 40, 10), Style::FontSize::Button, Style::SoftInk));
     field.OnEndEdit().Bind([&popup](const std::string&) { popup.OnEndEditName(); });
-    Kit::AddImage(well, Arts::Settings, Kit::At({-44, 0}, 56, Anchor::Right), Style::SoftInk);
     popup.nameInputField = &field;
 }
 
 void AddGrid(RectTransform& box, PopupProfile& popup) {
     const int count = static_cast<int>(popup.avatarConfig->AvatarSprites.size());
-    RectTransform& grid = Kit::AddRect(box, "Avatars", Kit::Row(GridTopY, CellStep * 2, Anchor::Center));
+    RectTransform& grid = Kit::AddRect(box, "Avatars", Kit::At({0, GridY}, {CellStep * Columns, CellStep * 2}, Anchor::Top));
     for (int i = 0; i < count; ++i) {
         const int column = i % Columns;
         const int row = i / Columns;
@@ -50,16 +49,15 @@ void AddGrid(RectTransform& box, PopupProfile& popup) {
         cell.OnClick().Bind({&avatar, &Avatar::OnClick});
         popup.avatars.push_back(&avatar);
     }
-    Image& frame = Kit::AddImage(grid, Arts::Rounded, Kit::At({}, CellSize + 24), Style::Clear);
-    frame.Object().SetName("Selected");
-    Kit::AddImage(frame, Arts::Check, Kit::At({-10, -10}, 60, Anchor::TopRight));
-    Image& ring = Kit::AddImage(frame, Arts::Circle, Kit::At({0, 6}, CellSize - 20), Style::Gold);
-    ring.GetTransform().SetAsFirstSibling();
-    popup.selectTransform = &frame.GetRectTransform();
+    // A gold ring round the chosen thumbnail, which the popup puts first in its cell, under the picture.
+    RectTransform& frame = Kit::AddRect(grid, "Selected", Kit::At({}, CellSize));
+    Kit::AddImage(frame, Arts::Circle, Kit::At({0, 6}, CellSize - 20), Style::Gold);
+    Kit::AddImage(frame, Arts::Check, Kit::At({6, 6}, 56, Anchor::TopRight));
+    popup.selectTransform = &frame;
 }
 
 PopupProfile& Build(Transform* parent) {
-    const PopupFrame frame = Kit::AddPopupFrame(parent, {.Name = "PopupProfile", .Title = "Profile", .Size = {Style::PopupWidth, 1240}});
+    const PopupFrame frame = Kit::AddPopupFrame(parent, {.Name = "PopupProfile", .Title = "Profile", .Size = {Style::PopupWidth, 1070}});
     auto& popup = frame.AddPopup<PopupProfile>();
     popup.avatarConfig = AvatarArt();
     frame.AddCloseButton().OnClick().Bind({&popup, &PopupProfile::OnClickClose});

@@ -30,7 +30,7 @@ void PopupProfile::Refresh() {
     selectedAvatarImage->SetSprite(avatarConfig->MainSprite(index));
     if (index >= std::ssize(avatars)) return;
     selectTransform->SetParent(&avatars[index]->transform(), false);
-    selectTransform->SetAsLastSibling();
+    selectTransform->SetAsFirstSibling();
     selectTransform->SetAnchoredPosition({0, 0});
 }
 
