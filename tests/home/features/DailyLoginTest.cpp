@@ -16,6 +16,7 @@
 #include "home/rewards/FloatingRewardManager.h"
 #include "home/rewards/Noti.h"
 #include "shell/Bootstrapper.h"
+#include "tests/support/EventLines.h"
 #include "tests/support/GameWorld.h"
 #include "tests/support/PopupPlayer.h"
 
@@ -128,6 +129,11 @@ TEST_F(DailyLoginTest, ADoubleClaimPaysTwiceAndFloatsTheConfiguredAmounts) {
     EXPECT_EQ(raised[EventId::ChangeCoinCount], 1);
     EXPECT_EQ(raised[EventId::ChangeHintCount], 0);
     EXPECT_THAT(FloatingTexts(), UnorderedElementsAre("+100 Coins", "+1 Hint"));
+    world.Step();
+    EXPECT_THAT(EventLinesNamed(world.DataFolder(), {"coins_earn", "booster_earn"}),
+                ElementsAre(testing::HasSubstr("placement:text=home_popup_daily_login claim_type:text=ad value:int64=200"),
+                            testing::HasSubstr("placement:text=home_popup_daily_login booster_name:text=hint "
+                                               "claim_type:text=ad value:int64=2")));
     EXPECT_EQ(Pref().TodayCollectState, 2);
     EXPECT_EQ(Pref().CollectIndex, 3);
 }

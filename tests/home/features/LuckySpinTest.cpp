@@ -16,6 +16,7 @@
 #include "home/rewards/Noti.h"
 #include "platform/random.h"
 #include "platform/tween.h"
+#include "tests/support/EventLines.h"
 #include "tests/support/GameWorld.h"
 #include "tests/support/PopupPlayer.h"
 
@@ -97,6 +98,9 @@ TEST_F(LuckySpinTest, AFreshPlayerSpinsTheFreeSpinThenOnePaidSpinThenSeesTheProg
     EXPECT_FALSE(IsShown(popup.spinButtonFree->Object()));
     EXPECT_FALSE(IsShown(popup.spinButtonAd->Object()));
     EXPECT_EQ(popup.desText->Text(), "Clear levels for your next spin: 0/3");
+    EXPECT_THAT(EventLinesNamed(world.DataFolder(), {"coins_earn"}),
+                ElementsAre(testing::HasSubstr("placement:text=home_popup_spin claim_type:text=free"),
+                            testing::HasSubstr("placement:text=home_popup_spin claim_type:text=ticket")));
 
     PopupPlayer::Press(world, popup, "ButtonClose");
     PopupPlayer::StepUntilClosed(world, popup);
