@@ -22,6 +22,15 @@ Vector2 CardPosition(int index) {
     return {0, LastRowY};
 }
 
+// Far enough apart that the amounts a claim floats up from them do not run into each other: two prizes of a small
+// card one above the other, others side by side.
+Vector2 RewardPosition(bool isLast, int count, int index) {
+    const float offset = static_cast<float>(index) - static_cast<float>(count - 1) / 2;
+    if (isLast) return {offset * 240, -26};
+    if (count == 2) return {0, -36 - offset * 104};
+    return {offset * 114, -36};
+}
+
 // A prize with its amount under it; the last card lays its prizes side by side.
 RewardUI& AddReward(RectTransform& card, const RewardConfig& reward, Vector2 position) {
     RectTransform& slot = Kit::AddRect(card, "Reward", Kit::At(position, {150, 120}));
@@ -44,12 +53,9 @@ Day& AddCard(RectTransform& box, int index, const RewardSetConfig& set) {
     day.effectGo = &glow.Object();
     day.dayText = &Kit::AddText(card, "Day", Kit::At({0, -40}, {220, 60}, Anchor::Top), Style::FontSize::Body, Style::SoftInk);
 
-    const auto count = static_cast<float>(set.RewardConfigs.size());
-    for (size_t j = 0; j < set.RewardConfigs.size(); ++j) {
-        const float k = static_cast<float>(j);
-        const Vector2 position = isLast ? Vector2{(k - (count - 1) / 2) * 170, -26}
-                                        : Vector2{(k - (count - 1) / 2) * 114, -36};
-        RewardUI& reward = AddReward(card, set.RewardConfigs[j], position);
+    const int count = static_cast<int>(set.RewardConfigs.size());
+    for (int j = 0; j < count; ++j) {
+        RewardUI& reward = AddReward(card, set.RewardConfigs[j], RewardPosition(isLast, count, j));
         if (!isLast && count > 1) reward.GetTransform().SetLocalScale(Vector3::Uniform(0.84f));
         day.rewards.push_back(&reward);
     }
