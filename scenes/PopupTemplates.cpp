@@ -6,6 +6,7 @@
 #include "scenes/popups/DailyLoginTemplate.h"
 #include "scenes/popups/DownloadLevelTemplate.h"
 #include "scenes/popups/DropBoxTemplate.h"
+#include "scenes/popups/LTRoomTemplate.h"
 #include "scenes/popups/LoseTemplate.h"
 #include "scenes/popups/MoreHintTemplate.h"
 #include "scenes/popups/NoInternetTemplate.h"
@@ -42,6 +43,7 @@ PopupsContainer PopupTemplates() {
         LoseTemplate(),
         MoreHintTemplate(),
         DropBoxTemplate(),
+        LTRoomTemplate(),
         EmptyPopup<PopupSettings>("Settings"),
         DailyPopupTemplate(),
         SpinTemplate(),

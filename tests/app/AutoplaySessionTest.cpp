@@ -52,7 +52,8 @@ TEST_F(AutoplaySessionTest, TakesANewPlayerThroughTwoLevelsWithTheirPremiumStage
     EXPECT_EQ(report.Failure, "");
     EXPECT_EQ(report.LevelsWon, 2);
     EXPECT_EQ(report.StickersPlaced, stickers);
-    EXPECT_EQ(report.Coins, 2 * 20 + 9 * 2);  // two wins and the nine rooms downloaded between them
+    // Two wins, the nine rooms downloaded between them and the first day of the login calendar.
+    EXPECT_EQ(report.Coins, 2 * 20 + 9 * 2 + 50);
     EXPECT_EQ(world.Logs().Count("Failed."), 0);
 }
 

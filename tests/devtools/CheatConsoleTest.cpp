@@ -64,12 +64,12 @@ TEST_F(CheatConsoleTest, SnapsToTheNearerEdgeAndPullsACornerIn) {
 }
 
 TEST_F(CheatConsoleTest, ATapOpensThePanelAndADragMovesTheButtonWhichGlidesToTheEdgeInUnscaledTime) {
-    world.mouse.Click(ScreenPoint({}));
+    world.mouse.Click(ScreenPoint(ButtonAt()));
     EXPECT_TRUE(IsPanelShown());
     console->CloseCheatPanel();
 
     Time::SetTimeScale(0.25f);
-    world.mouse.Press(ScreenPoint({}));
+    world.mouse.Press(ScreenPoint(ButtonAt()));
     world.mouse.Glide(ScreenPoint({-300, 850}));
     EXPECT_EQ(ButtonAt(), Vector2(-300, 850));
     world.mouse.Release();
@@ -101,7 +101,7 @@ TEST_F(HiddenCheatConsoleTest, FadesAfterASecondAtCreationAfterADragAndAfterTheP
     };
     expectFade("at creation");
 
-    world.mouse.Press(ScreenPoint({}));
+    world.mouse.Press(ScreenPoint(ButtonAt()));
     world.mouse.Glide(ScreenPoint({100, 100}), 4);
     EXPECT_EQ(Alpha(), 1);
     world.mouse.Release();

@@ -54,8 +54,13 @@ protected:
         return popup;
     }
 
-    // Until the wheel has stopped and the next spin has been offered.
-    void StepThroughSpin() { world.StepSeconds(3.5); }
+    // Until the wheel has stopped, the reward show has ended and the popup takes input again.
+    void StepThroughSpin(const PopupSpin& popup) {
+        world.StepSeconds(2.3);
+        const CanvasGroup& group = *popup.canvasGroup;
+        ASSERT_TRUE(world.StepUntil([&] { return group.BlocksRaycasts() && group.Interactable(); }, 900));
+        world.StepSeconds(0.5);
+    }
 
     // Counts the currency events from now on.
     void CountEvents() {
@@ -85,7 +90,7 @@ TEST_F(LuckySpinTest, AFreshPlayerSpinsTheFreeSpinThenOnePaidSpinThenSeesTheProg
     EXPECT_FALSE(IsShown(popup.spinButtonAd->Object()));
 
     PopupPlayer::Press(world, popup, "ButtonSpinFree");
-    StepThroughSpin();
+    StepThroughSpin(popup);
     EXPECT_EQ(popup.GetState(), PopupSpin::State::AdSpin);
     EXPECT_TRUE(IsShown(popup.spinButtonAd->Object()));
     EXPECT_EQ(SpinPref::Ins().FreeSpinCount, 0);
@@ -93,7 +98,7 @@ TEST_F(LuckySpinTest, AFreshPlayerSpinsTheFreeSpinThenOnePaidSpinThenSeesTheProg
     GamePref::Ins().TicketCount = 1;
     popup.spinButtonAd->UpdateState();
     PopupPlayer::Press(world, popup, "ButtonSpinAd");
-    StepThroughSpin();
+    StepThroughSpin(popup);
     EXPECT_EQ(popup.GetState(), PopupSpin::State::None);
     EXPECT_FALSE(IsShown(popup.spinButtonFree->Object()));
     EXPECT_FALSE(IsShown(popup.spinButtonAd->Object()));
@@ -113,7 +118,7 @@ TEST_F(LuckySpinTest, EarnedSpinsAreUsedBeforeTheFreeOneAndResetTheWholeCount) {
     struct Case { int levelCount, freeSpins; PopupSpin::State next; };
     for (const Case expected : {Case{0, 1, PopupSpin::State::FreeSpin}, Case{0, 0, PopupSpin::State::AdSpin}}) {
         PopupPlayer::Press(world, popup, "ButtonSpinFree");
-        StepThroughSpin();
+        StepThroughSpin(popup);
         EXPECT_EQ(SpinPref::Ins().LevelCount, expected.levelCount);
         EXPECT_EQ(SpinPref::Ins().FreeSpinCount, expected.freeSpins);
         EXPECT_EQ(popup.GetState(), expected.next);
@@ -152,9 +157,12 @@ TEST_F(LuckySpinTest, TheWheelTurnsTwoSecondsInOutCubicThroughFiveTurnsAndPaysSi
     EXPECT_EQ(GamePref::Ins().CoinCount, 40);
     EXPECT_EQ(raised[EventId::ChangeCoinCount], 0);
 
+    // The show starts after a pause, and the counter hears of the coins when they reach it.
     world.StepSeconds(0.3);
+    EXPECT_EQ(raised[EventId::ChangeCoinCount], 0);
+    EXPECT_TRUE(world.StepUntil([&] { return raised[EventId::ChangeCoinCount] > 0; }, 600));
+    StepThroughSpin(popup);
     EXPECT_EQ(raised[EventId::ChangeCoinCount], 1);
-    world.StepSeconds(3);
     EXPECT_EQ(GamePref::Ins().CoinCount, 40);
     EXPECT_EQ(SpinPref::Ins().FreeSpinCount, 0);
     using HomeFeatures::DailyQuest::QuestType;
