@@ -2,13 +2,18 @@
 
 #include <gmock/gmock.h>
 
+#include <chrono>
+#include <thread>
+
 #include "home/features/daily_login/DailyLoginPref.h"
 #include "home/popups/PopupPremium.h"
 #include "platform/ads.h"
 #include "platform/reachability.h"
+#include "platform/settings.h"
 #include "play/content/RoomData.h"
 #include "shell/content/Assets.h"
 #include "tests/support/GameWorld.h"
+#include "tests/support/LoopbackServer.h"
 
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -70,6 +75,24 @@ TEST_F(AutoplaySessionTest, GoingRoundBetweenPopupsCountsAsAStall) {
     Play(1, AtLevelIndex(1));
     EXPECT_THAT(report.Failure, HasSubstr("autoplay stalled on "));
     EXPECT_EQ(report.LevelsWon, 0);
+}
+
+TEST_F(AutoplaySessionTest, ADownloadThatMovesNoByteCountsAsAStall) {
+    LoopbackServer server;
+    Settings::Set("content.remote", server.Url());
+    AutoplaySession::Begin(1, report);
+    world.Launch(AtLevelIndex(1));
+    server.SetReply("/catalog.json", {.Status = 404});
+    server.SetOtherReplies({.NeverComes = true});
+    world.StepUntil(
+        [&] {
+            // A short limit once the download has begun, to see it run out on the wall clock.
+            if (server.Requests().size() > 1) Settings::Set("autoplay.stall_seconds", "1");
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            return Application::IsQuitRequested();
+        },
+        60'000);
+    EXPECT_THAT(report.Failure, HasSubstr("a download moved no byte for 1 s"));
 }
 
 TEST(OrdinaryPlay, LeavesThePremiumOfferToThePlayer) {
