@@ -3,6 +3,8 @@
 #include "core/PersistentRoot.h"
 #include "devtools/cheat/CheatConsole.h"
 #include "home/features/lucky_spin/SpinManager.h"
+#include "home/features/profile/ProfileManager.h"
+#include "scenes/home/AvatarArt.h"
 #include "platform/render.h"
 #include "platform/settings.h"
 #include "scenes/AdServices.h"
@@ -34,6 +36,7 @@ void BuildManagers() {
     DataManagers::AddLevelContent(object);
     DataManagers::AddClock(object);
     AddChild<HomeFeatures::LuckySpin::SpinManager>(root, "SpinManager");
+    AddChild<HomeFeatures::Profile::ProfileManager>(root, "ProfileManager").avatarConfig = AvatarArt();
     AddChild<GameManager>(root, "GameManager");
     AddChild<CheckInternetManager>(root, "CheckInternetManager");
     BuildAudioManager(&root);

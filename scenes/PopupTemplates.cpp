@@ -2,6 +2,7 @@
 
 #include "scenes/features/DailyPopupTemplate.h"
 #include "scenes/kit.h"
+#include "scenes/popups/DailyLoginTemplate.h"
 #include "scenes/popups/DownloadLevelTemplate.h"
 #include "scenes/popups/DropBoxTemplate.h"
 #include "scenes/popups/LTRoomTemplate.h"
@@ -9,9 +10,11 @@
 #include "scenes/popups/MoreHintTemplate.h"
 #include "scenes/popups/NoInternetTemplate.h"
 #include "scenes/popups/PremiumTemplate.h"
+#include "scenes/popups/ProfileTemplate.h"
 #include "scenes/popups/ReviewTemplate.h"
 #include "scenes/popups/ReviveTemplate.h"
 #include "scenes/popups/SettingsTemplate.h"
+#include "scenes/popups/SpinTemplate.h"
 #include "scenes/popups/TicketTemplate.h"
 #include "scenes/popups/WinTemplate.h"
 
@@ -30,5 +33,8 @@ PopupsContainer PopupTemplates() {
         SettingsTemplate(),
         ReviewTemplate(),
         DailyPopupTemplate(),
+        SpinTemplate(),
+        DailyLoginTemplate(),
+        ProfileTemplate(),
     }};
 }

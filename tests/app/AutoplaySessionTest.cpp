@@ -5,6 +5,7 @@
 #include <chrono>
 #include <thread>
 
+#include "home/features/daily_login/DailyLoginPref.h"
 #include "home/popups/PopupPremium.h"
 #include "platform/ads.h"
 #include "platform/reachability.h"
@@ -56,7 +57,8 @@ TEST_F(AutoplaySessionTest, TakesANewPlayerThroughTwoLevelsWithTheirPremiumStage
     EXPECT_EQ(report.Failure, "");
     EXPECT_EQ(report.LevelsWon, 2);
     EXPECT_EQ(report.StickersPlaced, stickers);
-    EXPECT_EQ(report.Coins, 2 * 20 + 9 * 2);  // two wins and the nine rooms downloaded between them
+    // Two wins, the nine rooms downloaded between them and the first day of the login calendar.
+    EXPECT_EQ(report.Coins, 2 * 20 + 9 * 2 + 50);
     EXPECT_EQ(world.Logs().Count("Failed."), 0);
 }
 
@@ -99,4 +101,14 @@ TEST(OrdinaryPlay, LeavesThePremiumOfferToThePlayer) {
     world.PlayToWin();
     world.StepSeconds(5);
     EXPECT_TRUE(UIManager::Ins()->IsOpen<PopupPremium>());
+}
+
+TEST_F(AutoplaySessionTest, TakesTheLoginCalendarsFreeShareAndClosesItBeforePlaying) {
+    Play(1, AtLevelIndex(3));
+    world.Quit();
+    EXPECT_EQ(report.Failure, "");
+    EXPECT_EQ(report.LevelsWon, 1);
+    EXPECT_EQ(HomeFeatures::DailyLogin::DailyLoginPref::Ins().TodayCollectState, 1);
+    EXPECT_EQ(world.Logs().Count("pressing ButtonClaim on HomeFeatures.DailyLogin.PopupDailyLogin"), 1);
+    EXPECT_EQ(world.Logs().Count("pressing ButtonClose on HomeFeatures.DailyLogin.PopupDailyLogin"), 1);
 }

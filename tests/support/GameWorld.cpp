@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "home/CanvasHome.h"
+#include "home/features/daily_login/DailyLoginPref.h"
 #include "home/popups/PopupDropBox.h"
 #include "play/level/LevelManager.h"
 #include "platform/remoteconfig.h"
@@ -44,6 +45,8 @@ void GameWorld::LaunchToHome(int levelIndex, const Preparation& prepare) {
     Launch([&](GamePref& pref) {
         pref.LevelIndex = pref.SelectedIndex = levelIndex;
         pref.IsFirstAppOpen = pref.IsDragTut = pref.IsHintTut = false;
+        // Today's login calendar has been offered, so that the home screen opens nothing by itself.
+        HomeFeatures::DailyLogin::DailyLoginPref::Ins().IsTodaySuggested = true;
         if (prepare) prepare(pref);
     });
     StepUntilHome();
