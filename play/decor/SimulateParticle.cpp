@@ -1,0 +1,6 @@
+#include "play/decor/SimulateParticle.h"
+
+void SimulateParticle::Start() {
+    ps->Simulate(simulationTime);
+    ps->Play();
+}
