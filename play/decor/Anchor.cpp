@@ -4,6 +4,10 @@
 #include "platform/render.h"
 #include "shell/CameraManager.h"
 
+namespace BoardDecor {
+
 void Anchor::UpdatePosition() {
     target->SetPosition(PositionConverter::UIToWorld(*anchor, *CameraManager::Ins()->MainCam()));
 }
+
+}  // namespace BoardDecor

@@ -2,6 +2,9 @@
 
 #include "platform/engine.h"
 
+
+namespace BoardDecor {
+
 // Pins a world object to where an interface rectangle is seen by the main camera.
 class Anchor final : public Component {
 public:
@@ -11,3 +14,5 @@ public:
 
     void UpdatePosition();
 };
+
+}  // namespace BoardDecor

@@ -4,6 +4,8 @@
 
 #include "platform/random.h"
 
+namespace BoardDecor {
+
 namespace {
 
 constexpr float MaxTimeOffset = 10;
@@ -30,3 +32,5 @@ void Cloud::Update() {
     position.y = initialY + floatAmplitude * static_cast<float>(std::sin(phase));
     _transform->SetLocalPosition(position);
 }
+
+}  // namespace BoardDecor

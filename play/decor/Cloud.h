@@ -2,6 +2,9 @@
 
 #include "platform/engine.h"
 
+
+namespace BoardDecor {
+
 // Drifts across and round again between -x and x, bobbing as it goes.
 class Cloud final : public Component {
 public:
@@ -22,3 +25,5 @@ private:
     float initialY = 0;
     float timeOffset = 0;
 };
+
+}  // namespace BoardDecor

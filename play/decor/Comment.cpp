@@ -2,6 +2,8 @@
 
 #include "platform/random.h"
 
+namespace BoardDecor {
+
 namespace {
 
 constexpr float TextDelay = 0.25f;
@@ -33,3 +35,5 @@ void Comment::ChangeText() {
     textImage->SetSprite(textSprites[Random::Range(0, static_cast<int>(textSprites.size()))]);
     textImage->SetNativeSize();
 }
+
+}  // namespace BoardDecor

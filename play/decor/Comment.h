@@ -6,6 +6,9 @@
 #include "platform/tween.h"
 #include "platform/ui.h"
 
+
+namespace BoardDecor {
+
 // A speech bubble that answers a tap with a new look and, a moment later, a new text.
 class Comment final : public Component {
 public:
@@ -29,3 +32,5 @@ private:
     Anim currentAnim = Anim::None;
     Tween tween;  // the text change still to come
 };
+
+}  // namespace BoardDecor

@@ -1,5 +1,7 @@
 #include "play/decor/Like.h"
 
+namespace BoardDecor {
+
 namespace {
 
 std::string_view TriggerOf(Like::Anim anim) {
@@ -27,3 +29,5 @@ void Like::OnClick() {
 }
 
 void Like::OnAnimComplete() { button->SetInteractable(true); }
+
+}  // namespace BoardDecor

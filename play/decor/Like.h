@@ -3,6 +3,9 @@
 #include "platform/animation.h"
 #include "platform/ui.h"
 
+
+namespace BoardDecor {
+
 // A heart that is liked and unliked in turn, taking the next tap once its animation has ended.
 class Like final : public Component {
 public:
@@ -25,3 +28,5 @@ private:
     bool isLike = false;
     Anim currentAnim = Anim::None;
 };
+
+}  // namespace BoardDecor

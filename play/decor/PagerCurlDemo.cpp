@@ -3,6 +3,8 @@
 #include "platform/random.h"
 #include "shell/CameraManager.h"
 
+namespace BoardDecor {
+
 void PagerCurlDemo::Start() {
     const Camera& camera = *CameraManager::Ins()->MainCam();
     camareSize = {camera.OrthographicSize() * camera.Aspect(), camera.OrthographicSize()};
@@ -12,3 +14,5 @@ void PagerCurlDemo::Start() {
         copy.GetComponent<SpriteRenderer>()->SetSprite(sprites[Random::Range(0, static_cast<int>(sprites.size()))]);
     }
 }
+
+}  // namespace BoardDecor

@@ -4,6 +4,9 @@
 
 #include "platform/render.h"
 
+
+namespace BoardDecor {
+
 // Shows one of its pictures, drawn at random, on a copy of its template renderer.
 class PagerCurlDemo final : public Component {
 public:
@@ -17,3 +20,5 @@ protected:
 private:
     Vector2 camareSize;  // the main camera's half width and half height
 };
+
+}  // namespace BoardDecor

@@ -2,6 +2,9 @@
 
 #include "platform/particles.h"
 
+
+namespace BoardDecor {
+
 // Starts a particle effect as though it had been running for `simulationTime` already.
 class SimulateParticle final : public Component {
 public:
@@ -12,3 +15,5 @@ public:
 protected:
     void Start() override;
 };
+
+}  // namespace BoardDecor
