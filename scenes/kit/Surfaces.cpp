@@ -44,6 +44,15 @@ Canvas& AddCameraCanvas(Transform* parent, std::string name, int sortingOrder, C
     return canvas;
 }
 
+Canvas& AddWorldCanvas(Transform* parent, std::string name, int sortingOrder, Vector2 size) {
+    constexpr float WorldUnitsPerCanvasUnit = 0.01f;
+    Canvas& canvas = AddCanvas(parent, std::move(name), sortingOrder, RenderMode::World);
+    canvas.SetSortingLayer(SortingLayer::Default);
+    canvas.GetRectTransform().SetSize(size);
+    canvas.GetTransform().SetLocalScale(Vector3::Uniform(WorldUnitsPerCanvasUnit));
+    return canvas;
+}
+
 CanvasGroup& AddGroup(Component& parent, std::string name, const Placement& placement) {
     return AddRect(parent, std::move(name), placement).Object().AddComponent<CanvasGroup>();
 }

@@ -14,6 +14,8 @@ namespace Kit {
 Canvas& AddOverlayCanvas(Transform* parent, std::string name, int sortingOrder);
 // A null camera is the main one.
 Canvas& AddCameraCanvas(Transform* parent, std::string name, int sortingOrder, Camera* camera = nullptr);
+// A canvas of `size` canvas units standing in the world among the board's sprites, at 100 units to the world unit.
+Canvas& AddWorldCanvas(Transform* parent, std::string name, int sortingOrder, Vector2 size);
 // An empty rectangle whose content fades and locks as one.
 CanvasGroup& AddGroup(Component& parent, std::string name, const Placement& placement = {});
 

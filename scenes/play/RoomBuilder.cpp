@@ -7,6 +7,7 @@
 #include "scenes/AddChild.h"
 #include "scenes/kit/ParticleLooks.h"
 #include "scenes/kit/Surfaces.h"
+#include "scenes/play/DecorTemplates.h"
 #include "scenes/play/StickerTemplates.h"
 
 namespace {
@@ -69,6 +70,7 @@ Room& BuildRoom(Transform& level) {
     Room& room = AddChild<Room>(board, "Room");
     room.stickerTemplate = StickerTemplate();
     room.envTemplate = {"Env", BuildEnv};
+    room.decorTemplates = DecorTemplates(DecorOrder);
     room.box = &AddChild<Box2D>(room, "Box");
 
     room.baseRenderer = &AddChild<SpriteRenderer>(room, "Base");

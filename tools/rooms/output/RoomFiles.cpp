@@ -110,13 +110,20 @@ Json StagesJson(const RoomPlan& plan) {
     return stages;
 }
 
+Json EnvJson(const DecorPiece& decor) {
+    const bool isPicture = !decor.Name.empty();
+    Json position =
+        InUnits(isPicture ? LocalPosition(decor.Look, decor.Position) : decor.Position - RoomFrame.Centre());
+    position.push_back(0);
+    Json env{{"Type", BaseEnvType}, {"Pos", position}};
+    if (isPicture) env["Template"] = decor.Name + ".svg";
+    if (!decor.Prefab.empty()) env["Prefab"] = decor.Prefab;
+    return env;
+}
+
 Json EnvsJson(const RoomPlan& plan) {
     Json envs = Json::array();
-    for (const Prop& decor : plan.Decor) {
-        Json position = InUnits(LocalPosition(decor.Look, decor.Position));
-        position.push_back(0);
-        envs.push_back({{"Type", BaseEnvType}, {"Pos", position}, {"Template", decor.Name + ".svg"}});
-    }
+    for (const DecorPiece& decor : plan.Decor) envs.push_back(EnvJson(decor));
     return envs;
 }
 
@@ -155,6 +162,8 @@ Files RoomFiles(const RoomPlan& plan) {
     for (const auto& stage : plan.Stages) {
         for (const Prop& prop : stage) AddStickerFiles(prop, files);
     }
-    for (const Prop& decor : plan.Decor) files[decor.Name + ".svg"] = ToSvg(decor.Look, SpriteFrame(decor.Look));
+    for (const DecorPiece& decor : plan.Decor) {
+        if (!decor.Name.empty()) files[decor.Name + ".svg"] = ToSvg(decor.Look, SpriteFrame(decor.Look));
+    }
     return files;
 }
