@@ -4,12 +4,14 @@
 #include <filesystem>
 
 #include "app/CommandLine.h"
+#include "platform/log.h"
 
 namespace {
 
 // A database that was set aside as unreadable is not here: it may be all that is left of somebody's progress.
-constexpr const char* OwnFiles[] = {"prefs.db",     "prefs.db-wal",   "prefs.db-shm",  "screenshot.png",
-                                    "talvoren.log", "talvoren.log.1", "cache/bundles", "cache/catalog.json"};
+constexpr const char* OwnFiles[] = {"prefs.db",       "prefs.db-wal",       "prefs.db-shm",
+                                    "screenshot.png", "talvoren.log",       "talvoren.log.1",
+                                    "cache/bundles",  "cache/catalog.json", "events.jsonl"};
 
 }  // namespace
 
@@ -36,5 +38,11 @@ std::vector<std::string> PlayerFolder::Contents(const std::string& folder) {
 }
 
 void PlayerFolder::Reset(const std::string& folder) {
-    for (const char* name : OwnFiles) std::filesystem::remove_all(std::filesystem::path(folder) / name);
+    for (const char* name : OwnFiles) {
+        const std::filesystem::path path = std::filesystem::path(folder) / name;
+        std::error_code error;
+        std::filesystem::remove_all(path, error);
+        // A folder that cannot be made holds nothing to remove; the game says so when it tries to write there.
+        if (error && error != std::errc::not_a_directory) Log::Warning("Cannot remove " + path.string() + ": " + error.message());
+    }
 }

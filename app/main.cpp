@@ -8,6 +8,7 @@
 #include "platform/audio.h"
 #include "platform/engine.h"
 #include "platform/log.h"
+#include "platform/prefs.h"
 #include "platform/random.h"
 #include "platform/render.h"
 #include "platform/runner.h"
@@ -74,6 +75,11 @@ void Play(const CommandLine& line, AutoplayReport& report) {
         Runner::RunHeadless(engine, line.Frames);
     } else {
         Runner::RunWindow(engine, Title, line.Frames);
+    }
+    // The quit's save has run: a wallet that was never stored must not read as a success.
+    if (line.Autoplay && Prefs::HasUnsavedChanges()) {
+        report.IsSaved = false;
+        if (report.Failure.empty()) report.Failure = "the progress could not be saved";
     }
 }
 

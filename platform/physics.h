@@ -1,3 +1,8 @@
 #pragma once
 
-#include "platform/physics/ColliderShapes.h"
+#include "platform/physics/BoxCollider2D.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/physics/PhysicsShapes.h"
+#include "platform/physics/Polygon.h"
+#include "platform/physics/PolygonCollider2D.h"
+#include "platform/physics/Rigidbody2D.h"

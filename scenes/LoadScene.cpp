@@ -1,13 +1,16 @@
 #include "scenes/LoadScene.h"
 
 #include "core/PersistentRoot.h"
+#include "devtools/cheat/CheatConsole.h"
 #include "home/features/lucky_spin/SpinManager.h"
 #include "platform/render.h"
+#include "platform/settings.h"
 #include "scenes/AdServices.h"
 #include "scenes/AddChild.h"
 #include "scenes/DataManagers.h"
 #include "scenes/FloatingRewardLayer.h"
 #include "scenes/PopupTemplates.h"
+#include "scenes/devtools/CheatConsoleBuilder.h"
 #include "scenes/shell/AudioManagerBuilder.h"
 #include "scenes/shell/LoadingScreenBuilder.h"
 #include "scenes/shell/ShellBuilder.h"
@@ -41,4 +44,6 @@ void BuildManagers() {
     AddAdServices(root);
     AddChild<AppOpenAdManager>(root, "AppOpenAdManager");
     AddChild<AppReviewManager>(root, "AppReviewManager");
+    // A developer's tool: a player's game carries no cheat button.
+    if (Settings::GetBool(Dravik::Toolkit::CheatConsole::SettingKey)) BuildCheatConsole(root);
 }

@@ -8,6 +8,7 @@ packages=(
     nlohmann-json3-dev libcurl4-openssl-dev ca-certificates libsqlite3-dev
     fonts-dejavu-core tzdata
     libgl1 libegl1 libgl1-mesa-dri xvfb xauth
+    libbox2d-dev
     libgtest-dev libgmock-dev libbenchmark-dev
 )
 

@@ -5,6 +5,7 @@
 
 #include "core/EventManager.h"
 #include "services/AnalyticsManager.h"
+#include "shell/PrefsSaver.h"
 
 template class PrefBase<GamePref>;
 
@@ -28,6 +29,7 @@ void RaiseIf(bool isTriggerEvent, EventId event) {
 
 void GamePref::AddCoin(int count, const std::string& placement, const std::string& claim_type, bool isTriggerEvent) {
     Credit(CoinCount, count);
+    PrefsSaver::SaveEarnings();
     if (!placement.empty()) AnalyticsManager::Ins()->coins_earn(placement, claim_type, count);
     RaiseIf(isTriggerEvent, EventId::ChangeCoinCount);
 }
@@ -41,6 +43,7 @@ void GamePref::RemoveCoin(int count, const std::string& placement, const std::st
 
 void GamePref::AddTicket(int count, const std::string& /*place*/, bool isTriggerEvent) {
     Credit(TicketCount, count);
+    PrefsSaver::SaveEarnings();
     RaiseIf(isTriggerEvent, EventId::ChangeTicketCount);
 }
 
@@ -51,6 +54,7 @@ void GamePref::RemoveTicket(int count, const std::string& /*place*/, bool isTrig
 
 void GamePref::AddHint(int count, const std::string& placement, const std::string& claim_type, bool isTriggerEvent) {
     Credit(HintCount, count);
+    PrefsSaver::SaveEarnings();
     if (!placement.empty()) AnalyticsManager::Ins()->booster_earn(placement, HintBoosterName, claim_type, count);
     RaiseIf(isTriggerEvent, EventId::ChangeHintCount);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,14 @@
 class GamePref : public PrefBase<GamePref> {
 public:
     static constexpr const char* FullName = "GamePref";
+    // Far past any catalogue, and far enough from the int's end that the labels and the map can count on from it.
+    static constexpr int MaxLevelIndex = 999'999;
+
+    // What the stored numbers may hold. One outside is read as a member of the wrong type: its default and an error.
+    static constexpr IntRange Levels{0, MaxLevelIndex};
+    static constexpr IntRange Checkpoints{-1, MaxLevelIndex};
+    static constexpr IntRange Balances{0, INT_MAX};  // credits stop at the int's end
+    static constexpr IntRange Counters{0, 1'000'000'000};
 
     bool IsFirstAppOpen = true;  // until the first save of the install
     bool IsDragTut = true;       // the drag tutorial is pending
@@ -60,19 +69,19 @@ public:
         visit("IsLTSticking", IsLTSticking);
         visit("IsFreeTicket", IsFreeTicket);
         visit("IsInterExit", IsInterExit);
-        visit("InterExitLevelIndex", InterExitLevelIndex);
-        visit("LevelIndex", LevelIndex);
-        visit("CheckpointIndex", CheckpointIndex);
-        visit("SelectedIndex", SelectedIndex);
+        visit("InterExitLevelIndex", InterExitLevelIndex, Levels);
+        visit("LevelIndex", LevelIndex, Levels);
+        visit("CheckpointIndex", CheckpointIndex, Checkpoints);
+        visit("SelectedIndex", SelectedIndex, Levels);
         visit("PremiumUnlocked", PremiumUnlocked);
         visit("RetryCounts", RetryCounts);
         visit("RetryCountsDict", RetryCountsDict);
-        visit("CoinCount", CoinCount);
-        visit("TicketCount", TicketCount);
-        visit("HintCount", HintCount);
-        visit("AdsRewardCount", AdsRewardCount);
-        visit("AdsInterCount", AdsInterCount);
-        visit("DayRetention", DayRetention);
+        visit("CoinCount", CoinCount, Balances);
+        visit("TicketCount", TicketCount, Balances);
+        visit("HintCount", HintCount, Balances);
+        visit("AdsRewardCount", AdsRewardCount, Counters);
+        visit("AdsInterCount", AdsInterCount, Counters);
+        visit("DayRetention", DayRetention, Counters);
         visit("CachedCheckInternetConf", CachedCheckInternetConf);
         visit("RoomStateDict", RoomStateDict);
     }

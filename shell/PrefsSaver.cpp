@@ -8,8 +8,16 @@
 
 void PrefsSaver::Save() {
     GamePref::Ins().IsFirstAppOpen = false;
+    SaveProgress();
+}
+
+void PrefsSaver::SaveProgress() {
     for (IPref* pref : prefs) pref->SetValue();
     Prefs::Save();
+}
+
+void PrefsSaver::SaveEarnings() {
+    if (const Ref<PrefsSaver> saver = Ins()) saver->SaveProgress();
 }
 
 void PrefsSaver::OnPrefLoaded(IPref& pref) {

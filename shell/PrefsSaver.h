@@ -6,13 +6,18 @@
 
 class IPref;
 
-// Writes every stored record that has been read when the app is paused or quits. Nothing else writes them.
+// Writes every stored record that has been read when the app is paused or quits, and the progress whenever the
+// player earns something, so that a crash or a kill loses little.
 class PrefsSaver : public SingletonComponent<PrefsSaver> {
 public:
     // Raised first when the app quits, for last changes to the records.
     Event<> OnAppQuit;
 
     void Save();
+    // The save without its end of the first app open, which the foreground's advert rule reads until a real save.
+    void SaveProgress();
+    // The same, when the saver exists: after a credit or a first clear.
+    static void SaveEarnings();
     void OnPrefLoaded(IPref& pref);
 
 private:

@@ -9,5 +9,6 @@ std::string AutoplayReport::Summary(const std::string& dataFolder) const {
     return Format("Levels won:      {0} of {1}\n", LevelsWon, LevelsAsked) +
            Format("Stickers placed: {0}\n", StickersPlaced) +
            Format("Wallet:          coins {0}, tickets {1}, hints {2}\n", Coins, Tickets, Hints) +
-           Format("Data folder:     {0}\n", dataFolder) + Format("Files written:   {0}\n", files);
+           Format("Data folder:     {0}\n", dataFolder) + Format("Files written:   {0}\n", files) +
+           (IsSaved ? "" : "Progress:        NOT SAVED, the wallet above is lost (see the log)\n");
 }

@@ -10,7 +10,8 @@ struct AutoplayReport {
     int Coins = 0;
     int Tickets = 0;
     int Hints = 0;
-    std::string Failure;  // why the run ended early; empty when it did not
+    std::string Failure;  // why the run ended early, or why its progress is lost; empty when neither
+    bool IsSaved = true;  // the quit's save wrote everything
 
     // Holds no times, so that two runs with one seed give the same text.
     std::string Summary(const std::string& dataFolder) const;

@@ -10,10 +10,18 @@ std::optional<Json> IPref::ReadStored(const std::string& key) {
     std::string reason = "not a JSON object";
     if (std::optional<Json> json = Json::Parse(text, &reason); json && json->If<Json::Object>()) return json;
 
-    const std::string keptAs = key + ".unreadable";
-    Prefs::SetString(keptAs, text);
-    Log::Error(key + " cannot be read (" + reason + "); starting afresh and keeping the text as " + keptAs);
+    Log::Error(key + " cannot be read (" + reason + "); starting afresh and keeping the text as " + KeepAside(key));
     return std::nullopt;
+}
+
+std::string IPref::KeepAside(const std::string& key) {
+    std::string keptAs;
+    for (int copy = 1; copy <= KeptCopies; ++copy) {
+        keptAs = key + ".unreadable" + (copy == 1 ? "" : std::to_string(copy));
+        if (!Prefs::HasKey(keptAs)) break;
+    }
+    Prefs::SetString(keptAs, Prefs::GetString(key));
+    return keptAs;
 }
 
 void IPref::RegisterForSaving(const std::string& key) {

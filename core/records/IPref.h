@@ -14,8 +14,13 @@ public:
     virtual void SetValue() = 0;
 
 protected:
-    // The JSON object stored under `key`. Any other text is logged and copied to "<key>.unreadable", out of the way
-    // of the fresh record that the next save writes.
+    // The set-aside copies of one record's text: "<key>.unreadable", then "<key>.unreadable2" and so on.
+    static constexpr int KeptCopies = 5;
+
+    // The JSON object stored under `key`. Any other text is logged and kept aside, out of the way of the fresh record
+    // that the next save writes.
     static std::optional<Json> ReadStored(const std::string& key);
+    // Copies the stored text to the next free set-aside key, the last one again once all are taken, and names it.
+    static std::string KeepAside(const std::string& key);
     void RegisterForSaving(const std::string& key);
 };

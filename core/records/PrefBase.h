@@ -37,7 +37,11 @@ private:
 
     void Load() {
         const std::optional<Json> stored = ReadStored(T::FullName);
-        if (!stored || !Records::Read(*stored, static_cast<T&>(*this), T::FullName)) Init();
+        RecordSource source{T::FullName};
+        if (!stored || !RecordReader(*stored, source).Read(static_cast<T&>(*this))) Init();
+        // A refused member takes its default, and the next save would lose what was stored: keep it.
+        if (!source.Problems.empty()) source.Problems.back() += "; the stored text is kept as " + KeepAside(T::FullName);
+        Records::LogProblems(source);
         RegisterForSaving(T::FullName);
     }
 };

@@ -1,5 +1,6 @@
 #include "core/utils/PrimitiveExtensions.h"
 
+#include <charconv>
 #include <cmath>
 
 #include "platform/log.h"
@@ -23,6 +24,19 @@ bool TryConvertToInt32(double number, int& result) {
     if (!fits) Log::Error("Convert double to int32 failed");
     result = fits ? static_cast<int>(std::lrint(number)) : 0;
     return fits;
+}
+
+std::optional<int> TryParseInt(const std::string& text) {
+    const auto isBlank = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
+    const char* first = text.data();
+    const char* last = first + text.size();
+    while (first < last && isBlank(*first)) ++first;
+    while (last > first && isBlank(last[-1])) --last;
+    if (first < last && *first == '+') ++first;
+    int value = 0;
+    const auto [end, error] = std::from_chars(first, last, value);
+    if (error != std::errc{} || end != last || first == last) return std::nullopt;
+    return value;
 }
 
 }  // namespace PrimitiveExtensions

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace PrimitiveExtensions {
@@ -28,5 +29,7 @@ constexpr bool InRange3(T value, T min, T max) {
 constexpr bool FitsInt32(double number) { return InRange3(number, -2147483648.0, 2147483647.0); }
 // Rounds halves to the even neighbour. Out of range: an error line, a result of 0 and false.
 bool TryConvertToInt32(double number, int& result);
+// A whole decimal number that an int holds, with an optional sign and surrounding blanks; nothing for other text.
+std::optional<int> TryParseInt(const std::string& text);
 
 }  // namespace PrimitiveExtensions

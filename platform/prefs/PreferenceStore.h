@@ -25,6 +25,8 @@ public:
     // A file found damaged now is replaced by one with every value. Any other failure is logged, and the changes wait
     // for the next save.
     void Save();
+    // Changes that no save has written yet, such as those of a save that failed.
+    bool HasUnsavedChanges() const { return !changedKeys.empty(); }
 
 private:
     void Open();

@@ -31,4 +31,6 @@ void Prefs::DeleteKey(const std::string& key) { RunState<PlayerStore>().Delete(k
 
 void Prefs::Save() { RunState<PlayerStore>().Save(); }
 
+bool Prefs::HasUnsavedChanges() { return RunState<PlayerStore>().HasUnsavedChanges(); }
+
 std::string Prefs::FilePath() { return Application::DataFolder() + "/prefs.db"; }

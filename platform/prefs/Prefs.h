@@ -14,6 +14,8 @@ bool HasKey(const std::string& key);
 void DeleteKey(const std::string& key);
 // Writes every change, or none of them.
 void Save();
+// Whether changes wait for a save: after a save, whether it failed.
+bool HasUnsavedChanges();
 
 std::string FilePath();
 

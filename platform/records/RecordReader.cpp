@@ -28,6 +28,16 @@ bool RecordReader::Read(int& value) const {
     return true;
 }
 
+bool RecordReader::Read(int& value, IntRange range) const {
+    int number = 0;
+    if (!Read(number)) return false;
+    if (number < range.Min || number > range.Max) {
+        return Reject("a whole number from " + std::to_string(range.Min) + " to " + std::to_string(range.Max));
+    }
+    value = number;
+    return true;
+}
+
 bool RecordReader::Read(float& value) const {
     if (!IsNumberWithin<float>(json)) return Reject("a number");
     value = static_cast<float>(*json.If<double>());

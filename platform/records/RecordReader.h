@@ -11,6 +11,12 @@ struct Color;
 struct Vector2;
 struct Vector3;
 
+// The whole numbers a member may hold. A stored number outside them is read as a value of the wrong type.
+struct IntRange {
+    int Min;
+    int Max;
+};
+
 // Where a JSON value came from, and what was wrong in it.
 struct RecordSource {
     std::string Name;                   // a file's path or a store key, for messages
@@ -30,8 +36,15 @@ public:
         if (value && !value->IsNull()) RecordReader(*value, *this, name).Read(member);
     }
 
+    // The same for a member with a range: `visit("LevelIndex", LevelIndex, IntRange{0, 1'000'000})`.
+    void operator()(const char* name, int& member, IntRange range) const {
+        const Json* value = json.Find(name);
+        if (value && !value->IsNull()) RecordReader(*value, *this, name).Read(member, range);
+    }
+
     bool Read(bool& value) const;
     bool Read(int& value) const;
+    bool Read(int& value, IntRange range) const;
     bool Read(float& value) const;
     bool Read(std::string& value) const;
     bool Read(Vector2& value) const;  // [x, y]

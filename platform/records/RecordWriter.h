@@ -13,6 +13,11 @@ public:
         WriteName(name);
         Write(member);
     }
+    // A member's range matters only to the reader.
+    template <class T, class Range>
+    void operator()(const char* name, const T& member, const Range&) {
+        (*this)(name, member);
+    }
 
     void Write(bool value);
     void Write(int value);

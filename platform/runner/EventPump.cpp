@@ -1,14 +1,28 @@
 #include "platform/runner/EventPump.h"
 
+#include <csignal>
+
 #include "platform/engine.h"
 #include "platform/runner/InputTranslation.h"
 
 namespace {
 
-// SDL looks at the hint once, when its event system starts.
+volatile std::sig_atomic_t hangUpReceived = 0;
+
+void OnHangUp(int) { hangUpReceived = 1; }
+
+// SDL looks at the hint once, when its event system starts, and then turns SIGINT and SIGTERM into a quit.
 Uint32 EventsWithSignals() {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "0");
     return SDL_INIT_EVENTS;
+}
+
+// A closed terminal is a quit too, with its save, and not the end of the process.
+void CatchHangUp() {
+    struct sigaction action {};
+    action.sa_handler = OnHangUp;
+    sigemptyset(&action.sa_mask);
+    sigaction(SIGHUP, &action, nullptr);
 }
 
 }  // namespace
@@ -16,7 +30,9 @@ Uint32 EventsWithSignals() {
 EventPump::EventPump() : events(EventsWithSignals()) {
     // The click that brings the window to the front is the player's too.
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    CatchHangUp();
     FrameLoop::Add(FramePhase::PlatformEvents, [this] {
+        if (hangUpReceived) Application::RequestQuit();
         for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
     });
 }

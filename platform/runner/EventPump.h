@@ -3,7 +3,7 @@
 #include "platform/render/backend/Sdl.h"
 
 // Turns SDL's events into the game's input and life-cycle notices at the start of every frame. While it exists,
-// SIGINT and SIGTERM ask the application to quit.
+// SIGINT, SIGTERM and SIGHUP ask the application to quit.
 class EventPump {
 public:
     EventPump();

@@ -6,5 +6,7 @@
 namespace SdkQueue {
 
 void Post(Action callback);
+// The same, once that many real seconds have passed; the stand-ins' latencies.
+void PostAfter(double seconds, Action callback);
 
 }  // namespace SdkQueue

@@ -27,8 +27,9 @@ void Canvas::SetReferenceResolution(Vector2 size) {
     FitToScreen();
 }
 
-float Canvas::ScaleFactor() const {
-    const Vector2 reference = Root().referenceResolution;
+float Canvas::ScaleFactor() const { return ScaleFactor(Root().referenceResolution); }
+
+float Canvas::ScaleFactor(Vector2 reference) {
     const Vector2 screen = Screen::Size();
     return std::min(screen.x / reference.x, screen.y / reference.y);
 }

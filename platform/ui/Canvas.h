@@ -26,8 +26,11 @@ public:
 
     // The canvas is scaled so that this much of it, 1080x1920 by default, always fits the screen.
     void SetReferenceResolution(Vector2 size);
+    static constexpr Vector2 DefaultReferenceResolution{1080, 1920};
     // Screen pixels per canvas unit.
     float ScaleFactor() const;
+    // The same for a canvas of that reference size.
+    static float ScaleFactor(Vector2 referenceResolution);
 
     // Gives a nested canvas a place of its own in the drawing order, free of the masks above it.
     void SetOverrideSorting(bool value) { overrideSorting = value; }
@@ -50,7 +53,7 @@ protected:
 private:
     RenderMode renderMode = RenderMode::Overlay;
     Ref<Camera> worldCamera;
-    Vector2 referenceResolution{1080, 1920};
+    Vector2 referenceResolution = DefaultReferenceResolution;
     bool overrideSorting = false;
     bool isListed = false;
 };

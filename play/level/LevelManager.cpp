@@ -20,6 +20,7 @@
 #include "shell/CameraManager.h"
 #include "shell/GameConf.h"
 #include "shell/GamePref.h"
+#include "shell/PrefsSaver.h"
 #include "shell/content/Assets.h"
 #include "shell/popups/UIManager.h"
 #include "shell/transitions/LoadSceneManager.h"
@@ -66,6 +67,7 @@ void RecordFirstClear(GamePref& pref, int duration) {
     pref.IsLTSticking = true;
     ++pref.LevelIndex;
     AnalyticsManager::Ins()->Level();
+    PrefsSaver::SaveEarnings();
 }
 
 }  // namespace
@@ -128,10 +130,7 @@ int LevelManager::PlayDuration() const {
 
 void LevelManager::WinLevel() {
     GamePref& pref = GamePref::Ins();
-    if (!isReplay) {
-        HomeFeatures::LuckySpin::SpinManager::Ins()->OnWinLevel();
-        DailyQuestManager::Ins()->DoQuest(QuestType::CompleteLevel, 1);
-    }
+    CreditWinToFeatures();
     isWin = true;
     // An offer that fails to open must not cost the player the win.
     Log::Guarded([this] { MakeOffers(); });
@@ -142,6 +141,29 @@ void LevelManager::WinLevel() {
     if (pref.LevelIndex == pref.SelectedIndex) RecordFirstClear(pref, duration);
     AdsManager::Ins()->OnWin();
 }
+
+void LevelManager::CreditWinToFeatures() const {
+    if (isReplay) return;
+    HomeFeatures::LuckySpin::SpinManager::Ins()->OnWinLevel();
+    DailyQuestManager::Ins()->DoQuest(QuestType::CompleteLevel, 1);
+}
+
+void LevelManager::CheatCompleteLevel() {
+    // None of the other steps of a win: no offers, no photo, no reports.
+    CreditWinToFeatures();
+    GamePref& pref = GamePref::Ins();
+    pref.IsHintTut = false;
+    if (pref.LevelIndex == pref.SelectedIndex) {
+        pref.IsLTSticking = true;
+        ++pref.LevelIndex;
+        PrefsSaver::SaveEarnings();
+    }
+    StickerMenu::Ins()->CheatComplete();
+    Room::Ins()->CheatComplete();
+    CompleteLevel();
+}
+
+void LevelManager::CheatCompleteStage() { Room::Ins()->CheatCompleteStage(); }
 
 void LevelManager::MakeOffers() {
     GamePref& pref = GamePref::Ins();

@@ -27,6 +27,9 @@ public:
     void CompleteLevel();
     // Reports the attempt as given up.
     void OnClickBackHome();
+    // The cheats: the level ends as finished, without the win and its offers; the current stage ends at once.
+    void CheatCompleteLevel();
+    void CheatCompleteStage();
 
     // Running out of time: the revive offer, its two answers, and another try. No countdown leads here.
     void CheckLoseLevel();
@@ -58,6 +61,8 @@ protected:
 
 private:
     void BeginAttempt(bool upgrade);
+    // The lucky spin and the daily quest count a won level that is not a replay.
+    void CreditWinToFeatures() const;
     void ReportStart();
     void MakeOffers();
     static void OfferPremium();

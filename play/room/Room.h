@@ -72,6 +72,9 @@ public:
     void Premium();
     // The finishing move.
     void OnComplete();
+    // The cheats: every sticker shown as placed; the current stage finished at once.
+    void CheatComplete();
+    void CheatCompleteStage();
 
     // Hints left in the running chain.
     int HintCount() const { return hintCount; }
@@ -117,6 +120,9 @@ private:
     void EnterPremiumMode();
     void UpdateProgress() const;
     void CompleteStage();
+    // Counts the stage as done and moves on through the drop box, when it is due, to what comes next.
+    void EnterNextStage(bool isDropBoxDue);
+    bool IsDropBoxStage() const;
     bool IsDropBoxDue() const;
     void Next();
 

@@ -6,6 +6,7 @@
 #include "home/features/daily_quest/DailyQuestManager.h"
 #include "home/popups/PopupDropBox.h"
 #include "home/popups/PopupRevive.h"
+#include "platform/log.h"
 #include "platform/particles.h"
 #include "platform/tween.h"
 #include "play/level/LevelManager.h"
@@ -67,22 +68,40 @@ void Room::CompleteStage() {
     StickerMenu::Ins()->OnStageComplete();
     ++currentStageIndex;
     if (currentStageIndex < PremiumStageIndex()) stageFailedStickers = CurrentStage()->GetStickers();
+    EnterNextStage(IsDropBoxDue());
+}
+
+void Room::CheatCompleteStage() {
+    const StickerStage* stage = CurrentStage();
+    if (!stage || !roomState) {
+        Log::Warning("The stage cheat has no stage left to finish in this room");
+        return;
+    }
+    for (Sticker* sticker : stage->GetStickers()) sticker->CheatComplete();
+    StickerMenu::Ins()->OnStageComplete();
+    ++currentStageIndex;
+    // A cheat is not held back by the revive offer, and leaves the hints and the counts as they are.
+    EnterNextStage(IsDropBoxStage());
+}
+
+void Room::EnterNextStage(bool isDropBoxDue) {
     stageCompletedStickers = 0;
     roomState->CurrentStageIndex = currentStageIndex;
     roomState->CompletedStageOptionIds.clear();
     roomState->CompletedStageStickerIds.clear();
 
-    const auto dropBox = IsDropBoxDue() ? UIManager::Ins()->Open<PopupDropBox>() : nullptr;
+    const auto dropBox = isDropBoxDue ? UIManager::Ins()->Open<PopupDropBox>() : nullptr;
     if (!dropBox) return Next();
     dropBox->OnClose([room = Ref<Room>(this)] {
         if (room) room->Next();
     });
 }
 
-bool Room::IsDropBoxDue() const {
-    return GamePref::Ins().LevelIndex >= GameConf::Ins().DropBoxLevel - 1 && currentStageIndex == StageCount() / 2 &&
-           !UIManager::Ins()->IsOpen<PopupRevive>();
+bool Room::IsDropBoxStage() const {
+    return GamePref::Ins().LevelIndex >= GameConf::Ins().DropBoxLevel - 1 && currentStageIndex == StageCount() / 2;
 }
+
+bool Room::IsDropBoxDue() const { return IsDropBoxStage() && !UIManager::Ins()->IsOpen<PopupRevive>(); }
 
 void Room::Next() {
     if (currentStageIndex < PremiumStageIndex()) {
@@ -126,6 +145,10 @@ void Room::OnComplete() {
     Tweens::LocalMove(*baseTransform, completePos, CompletionMoveDuration);
     MoveBoard(CompletionBoardPosition, RestingZoom(), CompletionMoveDuration);
     DropRoomState();
+}
+
+void Room::CheatComplete() {
+    for (Sticker* sticker : stickers) sticker->CheatComplete();
 }
 
 std::string Room::GetFailStickers() const { return ToString(stageFailedStickers); }

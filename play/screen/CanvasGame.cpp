@@ -81,6 +81,10 @@ void CanvasGame::Show() { showAnimator->InitAndPlay(); }
 
 void CanvasGame::Hide() { hideAnimator->InitAndPlay(); }
 
+void CanvasGame::CheatHideUI() {
+    for (CanvasGroup* group : cheatHideUIGroups) group->SetAlpha(group->Alpha() < 0.5f ? 1.0f : 0.0f);
+}
+
 void CanvasGame::OnComplete() {
     Hide();
     DeferredCallExtensions::Invoke(this, CaptureControlsDelay, [this] { showCapture->InitAndPlay(); });

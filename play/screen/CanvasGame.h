@@ -52,6 +52,8 @@ public:
     void OnClickSettings();
     // Takes the photo, flashes, and opens the win popup.
     void OnClickCapture();
+    // The cheat that flips each of `cheatHideUIGroups` between shown and hidden.
+    void CheatHideUI();
 
     // The player has pressed home in this level.
     bool IsBackingHome() const { return isBackingHome; }

@@ -52,6 +52,8 @@ public:
     void TestStick();
     // Shows it as placed at once.
     void AppearAndStartAnim();
+    // The cheat that finishes a room: shown as placed.
+    void CheatComplete() { AppearAndStartAnim(); }
 
     bool HasAnim() const { return stickerData.AnimationDataAsset != nullptr; }
     // Starts its animation, and those that go with it, when the last of them is stuck.

@@ -65,6 +65,10 @@ void StickerMenu::OnStageComplete() {
     AdvanceToNextList(true);
 }
 
+void StickerMenu::CheatComplete() {
+    for (const auto& list : scrolls) list->OnComplete(true);
+}
+
 void StickerMenu::AdvanceToNextList(bool isAnimation) {
     scrolls.erase(scrolls.begin());
     if (!scrolls.empty()) CurrentList().Next(isAnimation);

@@ -25,6 +25,8 @@ public:
     // Hands the tray over to the next stage.
     void OnStageComplete();
     void ShowPremium();
+    // The cheat that finishes a room: every list ends as after its last sticker.
+    void CheatComplete();
     // Scrolls to the first option that carries the sticker and pulses it.
     void Hint(const Sticker* sticker);
     // The option of the current list that the sticker leads, or null.

@@ -49,9 +49,11 @@ inline constexpr int LoadScreen = 0;
 inline constexpr int BoardEffects = 10000;  // above every sticker
 inline constexpr int GameScreen = 20000;
 inline constexpr int HomeScreen = 21000;
+inline constexpr int MapStickerOption = 21500;  // a map sticker that the player can pick up, over the map
 // The overlays. The automatic player's panel stays within reach over a popup and while it holds a sticker.
 inline constexpr int Popups = 8000;
 inline constexpr int Blocker = 9000;
+inline constexpr int CheatConsole = 9990;
 inline constexpr int AutoBot = 9999;
 inline constexpr int FloatingRewards = 23000;
 inline constexpr int Transition = 25000;

@@ -13,4 +13,10 @@ struct AppOpenConfig {
     bool ShowAdOnOpen(bool firstAppOpen) const {
         return ShowOnOpen == OnEveryOpen || ShowOnOpen == (firstAppOpen ? OnFirstOpen : OnLaterOpens);
     }
+
+    void Members(auto& visit) {
+        visit("ShowOnSwitch", ShowOnSwitch);
+        visit("ShowOnOpen", ShowOnOpen);
+        visit("Capping", Capping);
+    }
 };

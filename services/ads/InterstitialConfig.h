@@ -11,4 +11,15 @@ struct InterstitialConfig {
     int WinCount = 0;
     int LoseCount = 0;
     int BackHomeCount = 0;
+
+    void Members(auto& visit) {
+        visit("ShowOnWinEnableLevel", ShowOnWinEnableLevel);
+        visit("EnableLevel", EnableLevel);
+        visit("InterstitialCappingMin", InterstitialCappingMin);
+        visit("InterstitialCappingMax", InterstitialCappingMax);
+        visit("RewardedCapping", RewardedCapping);
+        visit("WinCount", WinCount);
+        visit("LoseCount", LoseCount);
+        visit("BackHomeCount", BackHomeCount);
+    }
 };

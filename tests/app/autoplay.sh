@@ -16,6 +16,27 @@ fail() {
 # The record is stored as plain JSON, and a clean quit leaves it in the database's main file.
 expect_saved_level() { grep -aq "\"LevelIndex\":$1," "$data/prefs.db" || fail "the saved LevelIndex is not $1"; }
 
+# The last committed text of the record, also while it is still in the write-ahead log after a kill.
+saved_number() { grep -aoh "\"$1\":[0-9]*" "$data"/prefs.db* | tail -n 1 | cut -d: -f2; }
+
+# Plays until two wins are claimed, stops the game with the signal, and checks that the next start plays on from there.
+expect_kept_after() {
+    "$program" --headless --autoplay --levels 6 --reset --seed 3 --data-dir "$data" >/dev/null 2>&1 &
+    local game=$!
+    until [[ $(saved_number LevelIndex) -ge 2 && $(saved_number CoinCount) -ge 40 ]]; do
+        kill -0 $game 2>/dev/null || fail "the game ended before its second claimed win"
+        sleep 0.05
+    done
+    kill "-$1" $game
+    wait $game || true
+    local coins=$(saved_number CoinCount)
+    "$program" --headless --autoplay --levels 1 --seed 3 --data-dir "$data" >"$work/summary"
+    grep "Levels won: *1 of 1" "$work/summary" || fail "the next start did not play on"
+    expect_saved_level 3
+    (($(saved_number CoinCount) >= coins + 20)) || fail "the coins of the first two wins were lost"
+    [[ -n $(ls "$data/cache/bundles") ]] || fail "the downloaded levels were lost"
+}
+
 expect_failure() {
     local message=$1
     shift
@@ -31,6 +52,8 @@ ThreeLevelsTwice)
     grep "Levels won: *3 of 3" "$work/second"
     expect_saved_level 3
     [[ $(head -c 4 "$data/screenshot.png") == $'\x89PNG' ]] || fail "the screenshot is not a PNG"
+    # --reset starts the event file afresh, so the second run's first open is the only one.
+    [[ $(grep -c '"name":"af_first_open"' "$data/events.jsonl") == 1 ]] || fail "events.jsonl has not one first open"
     ;;
 TwelveLevels)
     play --levels 12 --seed 7
@@ -41,6 +64,19 @@ TwelveLevels)
 Stall)
     expect_failure "autoplay stalled on " --levels 2 --set content.remote="$work/nowhere"
     expect_saved_level 1
+    ;;
+Unsaved)
+    # A data folder that cannot be made: the game plays on, but its summary must not pass for a saved one.
+    touch "$work/file"
+    data=$work/file/data
+    expect_failure "the progress could not be saved" --levels 1 >"$work/summary"
+    grep "Progress: *NOT SAVED" "$work/summary" || fail "the summary does not say that nothing was saved"
+    ;;
+Killed)
+    expect_kept_after KILL
+    ;;
+HungUp)
+    expect_kept_after HUP
     ;;
 CutShort)
     expect_failure "autoplay was stopped on the loading screen" --frames 30

@@ -16,10 +16,10 @@ NoDisplay)
 Window)
     SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy xvfb-run -a "$program" --data-dir "$data" --frames 30
     ;;
-Signal)
+Signal|HangUp)
     "$program" --data-dir "$data" --headless &
     until grep -qs "Started" "$log" || ! kill -0 $!; do sleep 0.1; done
-    kill -TERM $!
+    [[ $2 == Signal ]] && kill -TERM $! || kill -HUP $!
     wait $!
     ;;
 esac

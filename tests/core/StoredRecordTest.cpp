@@ -74,11 +74,30 @@ TEST(StoredRecord, ReadsWhatItCanOfTheStoredText) {
 
 TEST(StoredRecord, UnreadableTextGivesAFreshRecordAndIsKept) {
     TestWorld world;
-    for (const char* stored : {R"({"Stars":5,"Ini)", "", "[5]"}) {
-        EXPECT_EQ(ReadAndSave(world, stored), R"({"Stars":3,"Inits":1,"Scores":{"keys":[],"values":[]}})");
+    struct Case {
+        const char* stored;
+        const char* keptAs;
+    };
+    for (const Case c : {Case{R"({"Stars":5,"Ini)", ".unreadable"}, Case{"", ".unreadable2"},
+                         Case{"[5]", ".unreadable3"}}) {
+        EXPECT_EQ(ReadAndSave(world, c.stored), R"({"Stars":3,"Inits":1,"Scores":{"keys":[],"values":[]}})");
         EXPECT_THAT(world.Logs().Errors(), ElementsAre(HasSubstr(NotesPref::FullName)));
-        EXPECT_EQ(Prefs::GetString("Tests.NotesPref.unreadable", "lost"), stored);
+        EXPECT_EQ(Prefs::GetString(NotesPref::FullName + std::string(c.keptAs), "lost"), c.stored);
     }
+}
+
+TEST(StoredRecord, ARefusedMemberKeepsTheStoredTextAsideInABoundedFewNumberedCopies) {
+    TestWorld world;
+    for (int run = 1; run <= 7; ++run) {
+        const std::string stored = R"({"Stars":"run )" + std::to_string(run) + R"("})";
+        EXPECT_EQ(ReadAndSave(world, stored), R"({"Stars":3,"Inits":0,"Scores":{"keys":[],"values":[]}})");
+        const std::string keptAs = run == 1 ? ".unreadable" : ".unreadable" + std::to_string(std::min(run, 5));
+        EXPECT_THAT(world.Logs().Errors(), ElementsAre(HasSubstr("kept as Tests.NotesPref" + keptAs)));
+        EXPECT_EQ(Prefs::GetString(NotesPref::FullName + keptAs), stored);
+    }
+    EXPECT_EQ(Prefs::GetString("Tests.NotesPref.unreadable"), R"({"Stars":"run 1"})");
+    EXPECT_EQ(Prefs::GetString("Tests.NotesPref.unreadable4"), R"({"Stars":"run 4"})");
+    EXPECT_FALSE(Prefs::HasKey("Tests.NotesPref.unreadable6"));
 }
 
 TEST(PrefsSaver, WritesOnPauseButNotOnResume) {

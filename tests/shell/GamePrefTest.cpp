@@ -23,6 +23,36 @@ TEST(GamePref, ANewPlayersFirstSaveIsTheStoredFormatByteForByte) {
               R"("RoomStateDict":{"keys":[],"values":[]}})");
 }
 
+TEST(GamePref, AStoredNumberOutsideItsRangeTakesItsDefaultAndTheTextIsKept) {
+    struct Case {
+        const char* member;
+        const char* stored;
+        int GamePref::*field;
+        int expected;
+    };
+    const Case cases[] = {
+        {"LevelIndex", "2147483647", &GamePref::LevelIndex, 0}, {"LevelIndex", "-1", &GamePref::LevelIndex, 0},
+        {"SelectedIndex", "-3", &GamePref::SelectedIndex, 0},   {"CheckpointIndex", "-2", &GamePref::CheckpointIndex, -1},
+        {"CoinCount", "-5", &GamePref::CoinCount, 0},           {"CoinCount", "2147483648", &GamePref::CoinCount, 0},
+        {"CoinCount", "78.5", &GamePref::CoinCount, 0},         {"HintCount", "-1", &GamePref::HintCount, 1},
+        {"AdsInterCount", "2147483647", &GamePref::AdsInterCount, 0},
+    };
+    TestWorld world;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.member) + " " + c.stored);
+        world.Restart();
+        world.Logs().Clear();
+        Prefs::DeleteKey("GamePref.unreadable");
+        const std::string stored = std::string(R"({"TicketCount":4,")") + c.member + "\":" + c.stored + "}";
+        Prefs::SetString("GamePref", stored);
+        SpawnRecordManagers();
+        EXPECT_EQ(GamePref::Ins().*c.field, c.expected);
+        EXPECT_EQ(GamePref::Ins().TicketCount, 4);
+        EXPECT_THAT(world.Logs().Errors(), ElementsAre(testing::HasSubstr(c.member)));
+        EXPECT_EQ(Prefs::GetString("GamePref.unreadable"), stored);
+    }
+}
+
 TEST(GamePref, ProgressOutlastsARestartAndTheCheckpointCountersDoNot) {
     TestWorld world;
     SpawnRecordManagers();

@@ -15,6 +15,7 @@ public:
     using Preparation = std::function<void(GamePref&)>;
 
     explicit GameWorld(int screenWidth = 1080, int screenHeight = 1920);
+    explicit GameWorld(EngineOptions options) : TestWorld(std::move(options)) {}
 
     // Builds the Load scene, on the record in the data folder, and steps no frame.
     void Launch(const Preparation& prepare = {});

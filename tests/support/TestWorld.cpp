@@ -1,5 +1,7 @@
 #include "tests/support/TestWorld.h"
 
+#include <filesystem>
+
 #include "platform/random.h"
 
 TestWorld::TestWorld(double delta) : TestWorld(EngineOptions{.fixedDelta = delta}) {}
@@ -34,4 +36,12 @@ void TestWorld::Quit() { engine->Quit(); }
 void TestWorld::Restart() {
     engine.emplace(options);
     Random::Seed(1);
+}
+
+void TestWorld::RestartAsNewPlayer() {
+    engine.reset();
+    for (const char* name : {"prefs.db", "prefs.db-wal", "prefs.db-shm"}) {
+        std::filesystem::remove(std::filesystem::path(options.dataFolder) / name);
+    }
+    Restart();
 }

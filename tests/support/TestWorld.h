@@ -50,6 +50,8 @@ public:
     void Quit();
     // Ends this run without a quit notice and begins a new one on the same data folder.
     void Restart();
+    // The same, with the store removed first: a new player, whatever the last run earned and saved.
+    void RestartAsNewPlayer();
 
     const std::string& DataFolder() const { return options.dataFolder; }
     CapturedLog& Logs() { return log; }

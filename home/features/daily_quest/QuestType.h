@@ -1,5 +1,9 @@
 #pragma once
 
+#include <array>
+
+#include "core/utils/EnumExtensions.h"
+
 namespace HomeFeatures::DailyQuest {
 
 enum class QuestType {
@@ -11,5 +15,16 @@ enum class QuestType {
     Booster = 5,
     Spin = 6
 };
+
+constexpr auto MembersOf(QuestType) {
+    using enum QuestType;
+    return std::array<EnumMember<QuestType>, 7>{{{Login, "Login"},
+                                                 {RewardedAd, "RewardedAd"},
+                                                 {CompleteLevel, "CompleteLevel"},
+                                                 {CompleteSticker, "CompleteSticker"},
+                                                 {Revive, "Revive"},
+                                                 {Booster, "Booster"},
+                                                 {Spin, "Spin"}}};
+}
 
 }  // namespace HomeFeatures::DailyQuest

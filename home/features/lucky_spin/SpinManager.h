@@ -10,6 +10,8 @@ public:
     void OnWinLevel() {}
     // One more free spin.
     void CollectFreeSpin() {}
+    // The cheat that makes the spin earned by levels ready.
+    void CheatFreeSpin() {}
 };
 
 }  // namespace HomeFeatures::LuckySpin

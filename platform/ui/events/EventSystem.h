@@ -5,13 +5,15 @@
 #include "platform/engine.h"
 #include "platform/ui/events/PointerHandlers.h"
 
+class Camera;
 class Canvas;
 
 enum class PointerEventKind { Down, Up, Click, PotentialDrag, BeginDrag, Drag, EndDrag, Scroll };
 
 struct RaycastResult {
-    Ref<SceneObject> Object;  // carries the graphic that was hit
-    Ref<Canvas> RootCanvas;
+    Ref<SceneObject> Object;  // carries the graphic or the collider that was hit
+    Ref<Canvas> RootCanvas;   // empty for a collider
+    Ref<Camera> EventCamera;  // what it was seen through; empty on an overlay canvas
 };
 
 // Turns touches and the mouse into pointer events. It runs by itself as soon as there is a canvas.
@@ -23,7 +25,8 @@ namespace EventSystem {
 // A pointer must travel further than this, in canvas units, for a drag to begin.
 inline constexpr float DragThreshold = 10;
 
-// Every raycast target under a screen point, front to back.
+// Every raycast target under a screen point, front to back: the canvases' graphics (the overlays first), then the
+// colliders that the game camera sees.
 std::vector<RaycastResult> RaycastAll(Vector2 screenPoint);
 
 // Hands an event to the enabled handlers on one object: no raycast, no passing to its parents. False if it has none.

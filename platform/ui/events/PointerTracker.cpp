@@ -57,12 +57,14 @@ void PointerTracker::Press(int pointerId, Vector2 position) {
 
     Gesture& gesture = gestures[pointerId] = Gesture();
     gesture.Data.Position = gesture.Data.PressPosition = position;
-    gesture.Data.PressCamera = hit.RootCanvas->WorldCamera();
+    gesture.Data.PressCamera = hit.EventCamera;
     gesture.Data.PointerId = pointerId;
     gesture.UpHandler = HandlerOf(hit, PointerEventKind::Up);
     gesture.ClickHandler = HandlerOf(hit, PointerEventKind::Click);
     gesture.DragHandler = HandlerOf(hit, PointerEventKind::Drag);
-    gesture.DragThreshold = EventSystem::DragThreshold * hit.RootCanvas->ScaleFactor();
+    gesture.DragThreshold =
+        EventSystem::DragThreshold *
+        (hit.RootCanvas ? hit.RootCanvas->ScaleFactor() : Canvas::ScaleFactor(Canvas::DefaultReferenceResolution));
     Deliver(HandlerOf(hit, PointerEventKind::Down), PointerEventKind::Down, gesture.Data);
     Deliver(gesture.DragHandler, PointerEventKind::PotentialDrag, gesture.Data);
 }

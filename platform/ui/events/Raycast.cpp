@@ -1,5 +1,8 @@
 #include <algorithm>
+#include <tuple>
 
+#include "platform/physics/Collider2D.h"
+#include "platform/render/Renderer.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/CanvasList.h"
 #include "platform/ui/RectTransformUtility.h"
@@ -32,7 +35,7 @@ void CollectHits(Transform& transform, const UINode& node, const Ray& ray, std::
     if (const RectTransform* rect = transform.AsRect()) {
         if (node.Clips && !ray.Hits(*rect)) return;
         if (node.OwnGraphic && node.OwnGraphic->RaycastTarget() && ray.Hits(*rect)) {
-            hits.push_back({&transform.Object(), ray.RootCanvas});
+            hits.push_back({&transform.Object(), ray.RootCanvas, ray.RootCanvas->WorldCamera()});
         }
     }
     if (IsMaskedOut(node.ShapeMask, ray)) return;
@@ -41,6 +44,30 @@ void CollectHits(Transform& transform, const UINode& node, const Ray& ray, std::
         const UINode childNode = UINode::Of(child->Object());
         if (!childNode.LeavesParentCanvas()) CollectHits(*child, childNode, ray, hits);
     }
+}
+
+// A collider's place in the drawing order of what it carries: sorting layer, sorting order, then the nearer.
+auto DrawingPlace(const Collider2D& collider, const Camera& camera) {
+    const auto* renderer = collider.Object().GetComponent<Renderer>();
+    const float distance = camera.WorldToScreenPoint(collider.GetTransform().Position()).z;
+    return std::tuple(renderer ? renderer->GetSortingLayer() : SortingLayer::Default,
+                      renderer ? renderer->SortingOrder() : 0, -distance);
+}
+
+// Appends front to back; of two in the same place, the one enabled later is in front.
+void CollectWorldHits(Vector2 screenPoint, std::vector<RaycastResult>& hits) {
+    const Ref<Camera> camera = Camera::Main();
+    if (!camera) return;
+    const Vector2 point = camera->ScreenToWorldPoint({screenPoint.x, screenPoint.y, 0}).XY();
+    std::vector<Collider2D*> hit;
+    for (Collider2D* collider : Collider2D::All()) {
+        const bool seen = (camera->CullingMask() >> collider->Object().Layer()) & 1u;
+        if (seen && !collider->IsDestroyed() && collider->OverlapPoint(point)) hit.push_back(collider);
+    }
+    std::ranges::reverse(hit);
+    std::ranges::stable_sort(hit, std::ranges::greater(),
+                             [&](const Collider2D* c) { return DrawingPlace(*c, *camera); });
+    for (Collider2D* collider : hit) hits.push_back({&collider->Object(), nullptr, camera});
 }
 
 }  // namespace
@@ -58,5 +85,6 @@ std::vector<RaycastResult> EventSystem::RaycastAll(Vector2 screenPoint) {
         CollectHits(transform, UINode::Of(canvas->Object()), ray, hits);
     }
     std::ranges::reverse(hits);
+    CollectWorldHits(screenPoint, hits);
     return hits;
 }

@@ -50,15 +50,23 @@ TEST(Geometry, RectanglesProjectionsAndRelations) {
     Transform& box = SceneObject::Create("box").GetTransform();
     box.SetPosition({10, 0, 3});
     box.SetEulerAngles({0, 0, 90});
-    EXPECT_THAT(GetBoxColliderCorners({{1, 0}, {2, 1}}, box, 2),
-                ElementsAre(IsAt(9, 0), IsAt(9, 4), IsAt(11, 4), IsAt(11, 0)));
+    auto& collider = box.Object().AddComponent<BoxCollider2D>();
+    collider.Offset = {1, 0};
+    collider.Size = {2, 1};
+    EXPECT_THAT(GetBoxColliderCorners(collider, box, 2), ElementsAre(IsAt(9, 0), IsAt(9, 4), IsAt(11, 4), IsAt(11, 0)));
 }
 
 TEST(Geometry, APolygonsAreaIsItsLargestPathLessTheOthers) {
     const auto strip = [](float area) { return std::vector<Vector2>{{0, 0}, {0, 1}, {area, 1}, {area, 0}}; };
-    EXPECT_EQ(CalculatePolygonArea({{strip(10), strip(2), strip(3)}}), 5);
-    EXPECT_EQ(CalculatePolygonArea({{strip(2), strip(-10)}}), 8);
-    EXPECT_EQ(CalculatePolygonArea({}), -1);
+    TestWorld world;
+    auto& polygon = SceneObject::Create("polygon").AddComponent<PolygonCollider2D>();
+    const auto area = [&](std::vector<Path> paths) {
+        polygon.Paths = std::move(paths);
+        return CalculatePolygonArea(polygon);
+    };
+    EXPECT_EQ(area({strip(10), strip(2), strip(3)}), 5);
+    EXPECT_EQ(area({strip(2), strip(-10)}), 8);
+    EXPECT_EQ(area({}), -1);
 }
 
 TEST(PathGenerator, CirclesAndCurves) {

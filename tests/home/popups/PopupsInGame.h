@@ -22,7 +22,8 @@ protected:
 
     // A test may start over with another level.
     void Start(int levelIndex, const GameWorld::Preparation& prepare = {}) {
-        world.Restart();
+        // Each case starts from nothing, though the earlier one's rewards were saved as they came.
+        world.RestartAsNewPlayer();
         world.LaunchToLevel(levelIndex, prepare);
         AdsManager::Ins()->InterstitialConfig.EnableLevel = FarAwayLevel;
         raised.clear();

@@ -2,18 +2,11 @@
 
 #include <gmock/gmock.h>
 
+#include "tests/support/PaintPicture.h"
+
 namespace {
 
 constexpr Pixel Red{255, 0, 0, 255}, Blue{0, 0, 255, 255}, Clear{}, HalfRed{255, 0, 0, 128};
-
-// Paints each pixel by its position, from the top left.
-Picture Paint(int width, int height, const std::function<Pixel(int, int)>& at) {
-    Picture picture(width, height);
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) picture.Pixels()[y * width + x] = at(x, y);
-    }
-    return picture;
-}
 
 std::string Describe(const std::vector<PictureCells::Box>& boxes) {
     std::string text;
@@ -36,22 +29,22 @@ TEST(PictureCells, JudgesACellWithAPixelOfItsNeighboursAndMergesAlikeRunsDownwar
         float flatShare;
     };
     const Case cases[] = {
-        {"one colour", Paint(32, 48, [](int, int) { return Blue; }), "flat 0,0 32x48 blue; ", 1},
+        {"one colour", PaintPicture(32, 48, [](int, int) { return Blue; }), "flat 0,0 32x48 blue; ", 1},
         // The cells beside the edge see across it, and clear cells are left out.
-        {"red beside clear", Paint(64, 16, [](int x, int) { return x < 32 ? Red : Clear; }),
+        {"red beside clear", PaintPicture(64, 16, [](int x, int) { return x < 32 ? Red : Clear; }),
          "flat 0,0 16x16; mixed 16,0 32x16; ", 0.25f},
         {"shades are opaque but not flat",
-         Paint(32, 32,
-               [](int x, int) {
-                   return Pixel{std::uint8_t(x), 0, 0, 255};
-               }),
+         PaintPicture(32, 32,
+                      [](int x, int) {
+                          return Pixel{std::uint8_t(x), 0, 0, 255};
+                      }),
          "opaque 0,0 32x32; ", 0},
-        {"half seen is flat", Paint(16, 16, [](int, int) { return HalfRed; }), "flat 0,0 16x16; ", 1},
+        {"half seen is flat", PaintPicture(16, 16, [](int, int) { return HalfRed; }), "flat 0,0 16x16; ", 1},
         // A run goes on down only where the row below has the same run.
-        {"a step", Paint(32, 64, [](int x, int y) { return y >= 24 && x < 8 ? Red : Blue; }),
+        {"a step", PaintPicture(32, 64, [](int x, int y) { return y >= 24 && x < 8 ? Red : Blue; }),
          "flat 0,0 32x16 blue; opaque 0,16 16x48; flat 16,16 16x48 blue; ", 0.625f},
         // The cells at the picture's edge are as large as what is left.
-        {"ragged edge", Paint(20, 20, [](int x, int) { return x < 17 ? Blue : Red; }),
+        {"ragged edge", PaintPicture(20, 20, [](int x, int) { return x < 17 ? Blue : Red; }),
          "flat 0,0 16x20 blue; opaque 16,0 4x20; ", 0.8f},
     };
     for (const Case& c : cases) {

@@ -2,7 +2,10 @@
 
 #include "core/clock/Times.h"
 #include "platform/ads.h"
+#include "platform/analytics.h"
 #include "platform/reachability.h"
+#include "platform/remoteconfig.h"
+#include "platform/text.h"
 #include "platform/ui.h"
 #include "services/AnalyticsManager.h"
 #include "services/ads/AdsManager.h"
@@ -18,7 +21,8 @@ using testing::IsEmpty;
 
 LoadProgress& Bar() { return *SceneObject::Find("CanvasLoad")->GetComponentInChildren<LoadProgress>(); }
 std::string Percent() { return Bar().percentText->Text(); }
-bool IsPastGate() { return AnalyticsManager::Ins()->FetchRemoteConfigDone; }
+// The analytics start asks the SDK as soon as it has a network.
+bool IsPastGate() { return !TestAnalytics::Calls().empty(); }
 bool IsNoticeOpen() { return UIManager::Ins()->IsOpen<PopupNoInternet>(); }
 bool IsLeaving() { return LoadSceneManager::Ins()->Transition()->Object().ActiveSelf(); }
 
@@ -54,15 +58,15 @@ TEST_F(StartUp, BringsTheServicesUpInOrderBehindTheBar) {
     EXPECT_EQ(GamePref::Ins().CachedCheckInternetConf.get(), &CheckInternetConf::Ins());
     EXPECT_TRUE(IsPastGate());
 
-    world.Step(87);
+    EXPECT_THAT(TestAdverts::Calls(), IsEmpty()) << "the ad services wait for the remote configuration";
+    EXPECT_FALSE(AudioManager::Ins()->MusicEnabled());
+    EXPECT_NEAR(TimeOf([] { return AudioManager::Ins()->MusicEnabled(); }), 0.6, 0.05);
+    EXPECT_TRUE(AnalyticsManager::Ins()->FetchRemoteConfigSuccess);
+    EXPECT_FALSE(TestAdverts::Calls().empty());
+
+    world.Step(54);
     EXPECT_EQ(Percent(), "60%");
     world.Step(90);
-    EXPECT_EQ(Percent(), "80%");
-    EXPECT_THAT(TestAdverts::Calls(), IsEmpty()) << "the remote configuration has 3 s to arrive";
-    EXPECT_FALSE(AudioManager::Ins()->MusicEnabled());
-
-    TimeOf([] { return AudioManager::Ins()->MusicEnabled(); });
-    EXPECT_FALSE(TestAdverts::Calls().empty());
     EXPECT_EQ(Percent(), "80%");
     EXPECT_NEAR(TimeOf(IsLeaving), 3.1, 0.1);
     EXPECT_EQ(Percent(), "100%");
@@ -73,6 +77,7 @@ TEST_F(StartUp, BringsTheServicesUpInOrderBehindTheBar) {
 }
 
 TEST_F(StartUp, RemoteConfigurationEndsItsOwnWaitButNotTheBars) {
+    TestRemoteConfig::Script().Seconds = 60;
     world.Launch();
     world.StepSeconds(1);
     AnalyticsManager::Ins()->FetchRemoteConfigSuccess = true;
@@ -89,8 +94,8 @@ TEST_F(StartUp, WaitsFiveSecondsForAnAppOpenAdvertOnlyWhenOneIsDue) {
     for (const Case c : {Case{AppOpenConfig::OnFirstOpen, true, 8.1}, Case{AppOpenConfig::OnFirstOpen, false, 3.1},
                          Case{AppOpenConfig::OnLaterOpens, true, 3.1}}) {
         world.Restart();
+        TestRemoteConfig::Script().Values["app_open_config"] = Format(R"({"ShowOnOpen":{0}})", c.showOnOpen);
         world.Launch();
-        AdsManager::Ins()->AppOpenConfig.ShowOnOpen = c.showOnOpen;
         AdsManager::Ins()->AdsEnabled = c.adsEnabled;
         EXPECT_NEAR(TimeOf(IsLeaving), c.seconds, 0.1) << c.showOnOpen << c.adsEnabled;
     }
@@ -101,7 +106,8 @@ TEST_F(StartUp, TheGateLetsThroughAReturningPlayerOfflineAndANewOneOnline) {
         world.Restart();
         LaunchWithGate(isNew, isNew ? 0 : 1);
         world.Step(3);
-        EXPECT_TRUE(IsPastGate()) << isNew;
+        // Offline, the analytics start waits for the network, so only the start's going on shows the gate passed.
+        EXPECT_EQ(IsPastGate(), isNew);
         EXPECT_FALSE(UIManager::Ins()->HasInstance<PopupNoInternet>());
         EXPECT_NEAR(TimeOf(IsLeaving), 3.1, 0.1);
     }

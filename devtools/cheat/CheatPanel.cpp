@@ -1,0 +1,9 @@
+#include "devtools/cheat/CheatPanel.h"
+
+#include "devtools/cheat/CheatConsole.h"
+
+namespace Dravik::Toolkit {
+
+void CheatPanel::OnClickClose() { cheatConsole->CloseCheatPanel(); }
+
+}  // namespace Dravik::Toolkit
