@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "home/effects/GlowAnim.h"
+#include "home/effects/StarsAnim.h"
 
 namespace {
 
@@ -111,6 +112,21 @@ RectTransform& AddShine(Component& parent, const Placement& placement, Color col
     rays.scaleValue = {0.94f, 1.0f};
     AddImage(shine, Arts::Glow, Stretch(), color.WithAlpha(GlowAlpha));
     return shine;
+}
+
+StarsAnim& AddTwinklingStars(Component& parent, std::initializer_list<std::pair<Vector2, float>> stars, float rise) {
+    const BuildScope scope;
+    auto& group = AddRect(parent, "Stars", Stretch()).Object().AddComponent<StarsAnim>();
+    for (const auto& [place, size] : stars) {
+        Image& star = AddImage(group, Arts::Star, At(place, size));
+        auto& twinkle = star.Object().AddComponent<StarAnim>();
+        twinkle.durationRange = {0.8f, 1.3f};
+        twinkle.posYValue = {place.y, place.y + rise};
+        twinkle.scaleValue = {0.8f, 1.1f};
+        twinkle.starRt = &star.GetRectTransform();
+        group.stars.push_back(&twinkle);
+    }
+    return group;
 }
 
 }  // namespace Kit

@@ -1,12 +1,16 @@
 #pragma once
 
+#include <initializer_list>
 #include <string>
+#include <utility>
 
 #include "platform/render.h"
 #include "platform/ui.h"
 #include "scenes/kit/Art.h"
 #include "scenes/kit/Placement.h"
 #include "scenes/kit/Style.h"
+
+class StarsAnim;
 
 // Canvases, groups and pictures. No picture catches pointers unless it says so.
 namespace Kit {
@@ -33,5 +37,8 @@ Image& AddBlocker(Component& parent, std::string name, Color color = Style::Clea
 Image& AddWallpaper(Component& parent, Color top, Color bottom);
 // Slowly turning rays around a glow, to stand behind a prize.
 RectTransform& AddShine(Component& parent, const Placement& placement, Color color = Style::Gold);
+// Stars of the given sizes at the given places that bob and swell out of step, each rising by `rise`.
+StarsAnim& AddTwinklingStars(Component& parent, std::initializer_list<std::pair<Vector2, float>> stars,
+                             float rise = 14);
 
 }  // namespace Kit

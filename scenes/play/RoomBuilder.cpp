@@ -1,5 +1,6 @@
 #include "scenes/play/RoomBuilder.h"
 
+#include "home/effects/ScrollingSpriteRenderer.h"
 #include "play/room/Background.h"
 #include "play/room/Box2D.h"
 #include "play/room/Env.h"
@@ -18,6 +19,8 @@ constexpr Vector3 ScreenTopPosition{0, 8, 0};
 constexpr Vector2 BackdropSize{60, 24};
 
 constexpr int PatternOrder = Style::SortingOrder::Background + 1;
+// In tiles a second: a slow diagonal drift behind the room.
+constexpr Vector2 PatternDrift{0.03f, 0.02f};
 // Decor is scenery behind the room's base, which is drawn at 0.
 constexpr int DecorOrder = -1;
 
@@ -36,6 +39,10 @@ void AddGradientBackdrop(Background& background) {
     pattern.SetDrawMode(SpriteDrawMode::Tiled);
     pattern.SetSortingOrder(PatternOrder);
     background.patternRenderer = &pattern;
+    auto& drift = pattern.Object().AddComponent<ScrollingSpriteRenderer>();
+    drift.spriteRenderer = &pattern;
+    drift.isRandomDirection = true;
+    drift.speed = PatternDrift;
 }
 
 void AddFixedBackdrop(Background& background) {
