@@ -4,6 +4,7 @@
 #include "tools/rooms/draw/Svg.h"
 #include "tools/rooms/output/AnimationFiles.h"
 #include "tools/rooms/output/Layout.h"
+#include "tools/rooms/output/Shadows.h"
 
 namespace {
 
@@ -78,7 +79,7 @@ std::vector<int> TwinsOf(const std::vector<PlacedProp>& props, int id) {
     return twins;
 }
 
-Json StickerJson(const std::vector<PlacedProp>& props, int id, double shadowAlpha) {
+Json StickerJson(const RoomPlan& plan, const std::vector<PlacedProp>& props, int id) {
     const PlacedProp& prop = props[id];
     const std::string& name = prop.Source->Name;
     const Art& look = prop.Source->Look;
@@ -93,7 +94,7 @@ Json StickerJson(const std::vector<PlacedProp>& props, int id, double shadowAlph
                  {"IsEnableRenderer", !isAnimated},
                  {"AnimationDataAsset", name + ".json"},
                  {"IsShadow", true},
-                 {"ShadowAlpha", shadowAlpha},
+                 {"ShadowAlpha", ShadowAlphaOf(plan, props, id)},
                  {"SameStickerIndexes", TwinsOf(props, id)},
                  {"SameAnimIndexes", isAnimated ? TwinsOf(props, id) : std::vector<int>{}},
                  {"ParentStickerIndexes", waitsForSupport ? std::vector{prop.Support} : std::vector<int>{}}};
@@ -105,7 +106,7 @@ Json StagesJson(const RoomPlan& plan) {
     const std::vector<PlacedProp> props = LayOut(plan);
     Json stages;
     for (int id = 0; id < std::ssize(props); ++id) {
-        stages[props[id].Stage]["Groups"][0]["Stickers"].push_back(StickerJson(props, id, plan.ShadowAlpha));
+        stages[props[id].Stage]["Groups"][0]["Stickers"].push_back(StickerJson(plan, props, id));
     }
     return stages;
 }
