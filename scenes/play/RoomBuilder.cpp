@@ -1,5 +1,6 @@
 #include "scenes/play/RoomBuilder.h"
 
+#include "home/effects/PlayParticleSystemOnShow.h"
 #include "home/effects/ScrollingSpriteRenderer.h"
 #include "play/room/Background.h"
 #include "play/room/Box2D.h"
@@ -19,6 +20,7 @@ constexpr Vector3 ScreenTopPosition{0, 8, 0};
 constexpr Vector2 BackdropSize{60, 24};
 
 constexpr int PatternOrder = Style::SortingOrder::Background + 1;
+constexpr float StarFxWarmUp = 1.2f;
 // In tiles a second: a slow diagonal drift behind the room.
 constexpr Vector2 PatternDrift{0.03f, 0.02f};
 // Decor is scenery behind the room's base, which is drawn at 0.
@@ -58,6 +60,11 @@ ParticleSystem& AddStarFx(Transform& base) {
     auto& stars = AddChild<ParticleSystem>(base, "StarFx");
     stars.SetSortingOrder(Style::SortingOrder::BoardEffects);
     stars.Settings() = ParticleLooks::Twinkles(ParticleLooks::InWorld);
+    // The finished room sparkles all over from the moment it is shown.
+    stars.Settings().PlayOnEnable = false;
+    auto& show = stars.Object().AddComponent<PlayParticleSystemOnShow>();
+    show.ps = &stars;
+    show.simulateTime = StarFxWarmUp;
     stars.Object().SetActive(false);
     return stars;
 }
