@@ -36,7 +36,7 @@ protected:
 
 TEST_F(RoomDataTest, ReadsItsFieldsAndGivesAbsentOnesTheirDefaults) {
     const RoomDataPtr room = Load(R"({"PatternTopColor":[0.5,0,1,0.25],"BoxSize":[3,4],"RoomSprite":"b.svg",
-        "Envs":[{"Type":2,"Pos":[1,2,3],"Template":"a.svg"}],
+        "Envs":[{"Type":2,"Pos":[1,2,3],"Template":"a.svg","Prefab":"Cloud"}],
         "Stages":[)" + Stage + R"(,{"Groups":[
             {"Stickers":[{"StickerSprite":"a.svg","OutlineSprite":"b.svg","StickDirection":5,"SameAnimIndexes":[2]}]},
             {}, {"Stickers":[{"StickerSprite":"b.svg","OutlineSprite":"a.svg"}]}]}]})");
@@ -49,6 +49,7 @@ TEST_F(RoomDataTest, ReadsItsFieldsAndGivesAbsentOnesTheirDefaults) {
     EXPECT_FALSE(room->AnimationDataAsset);
     EXPECT_EQ(room->Envs.at(0).Type, EnvType::Base);
     EXPECT_EQ(room->Envs.at(0).Pos, Vector3(1, 2, 3));
+    EXPECT_EQ(room->Envs.at(0).Prefab, "Cloud");
 
     const StickerData& sticker = room->Stages.at(1).Groups.at(0).Stickers.at(0);
     EXPECT_EQ(StickDirectionExtensions::GetVector2(sticker.StickDirection), Vector2(1, -1));
