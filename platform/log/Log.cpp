@@ -28,6 +28,34 @@ LogLevel& ConsoleLevel() {
 
 int Channel(float share) { return static_cast<int>(std::lround(std::clamp(share, 0.0f, 1.0f) * 255)); }
 
+// A NUL would cut the line short and a newline or an escape would forge another: control bytes are written as text.
+std::string Escaped(std::string_view message) {
+    std::string text;
+    text.reserve(message.size());
+    for (const char c : message) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 0x20 && byte != 0x7f) {
+            text += c;
+        } else if (c == '\n') {
+            text += "\\n";
+        } else if (c == '\t') {
+            text += "\\t";
+        } else if (c == '\r') {
+            text += "\\r";
+        } else {
+            constexpr char Digits[] = "0123456789ABCDEF";
+            text += "\\x";
+            text += Digits[byte >> 4];
+            text += Digits[byte & 0xf];
+        }
+    }
+    return text;
+}
+
+std::string Line(LogLevel level, std::string_view escapedMessage) {
+    return Format("[{0}] {1}\n", LevelNames[static_cast<int>(level)], escapedMessage);
+}
+
 }  // namespace
 
 void Info(std::string_view message) { CurrentReceiver()(LogLevel::Info, message); }
@@ -50,16 +78,15 @@ Redirect::Redirect(Receiver receiver) : previous(std::exchange(CurrentReceiver()
 
 Redirect::~Redirect() { CurrentReceiver() = std::move(previous); }
 
-std::string FormatLine(LogLevel level, std::string_view message) {
-    return Format("[{0}] {1}\n", LevelNames[static_cast<int>(level)], message);
-}
+std::string FormatLine(LogLevel level, std::string_view message) { return Line(level, Escaped(message)); }
 
 void SetConsoleLevel(LogLevel lowest) { ConsoleLevel() = lowest; }
 
 void WriteToConsole(LogLevel level, std::string_view message) {
     if (level < ConsoleLevel()) return;
     static const bool isTerminal = isatty(fileno(stderr)) == 1;
-    const std::string line = FormatLine(level, isTerminal ? ForTerminal(message) : std::string(message));
+    // The terminal's colours are control bytes of our own, added once the message's are escaped.
+    const std::string line = isTerminal ? Line(level, ForTerminal(Escaped(message))) : FormatLine(level, message);
     std::fputs(line.c_str(), stderr);
 }
 

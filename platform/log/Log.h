@@ -39,7 +39,8 @@ private:
     Receiver previous;
 };
 
-// The line as the log file shows it, with its level and a line break.
+// The line as the log file shows it, with its level and a line break, and the control bytes of the message written
+// as \n, \t, \r or \xHH.
 std::string FormatLine(LogLevel level, std::string_view message);
 // Lines below `lowest` (warning unless set) stay out of stderr. On a terminal, rich-text colours become its colours.
 void SetConsoleLevel(LogLevel lowest);

@@ -55,3 +55,19 @@ TEST(Log, TurnsRichTextIntoTerminalColoursAndKnowsItsLevelsByName) {
     EXPECT_EQ(Log::LevelNamed("error"), LogLevel::Error);
     EXPECT_EQ(Log::LevelNamed("Warning"), std::nullopt);
 }
+
+TEST(Log, WritesTheControlBytesOfAMessageAsTextSoThatALineStaysOneWholeLine) {
+    struct Case {
+        std::string message;
+        const char* line;
+    };
+    const Case cases[] = {
+        {"plain", "[info] plain\n"},
+        {std::string("cut\0short", 9), "[info] cut\\x00short\n"},
+        {"two\nlines", "[info] two\\nlines\n"},
+        {"tab\tand\rreturn", "[info] tab\\tand\\rreturn\n"},
+        {"\x1b[31mred\x7f", "[info] \\x1B[31mred\\x7F\n"},
+        {"Zoë", "[info] Zoë\n"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Log::FormatLine(LogLevel::Info, c.message), c.line) << c.line;
+}
