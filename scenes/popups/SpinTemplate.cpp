@@ -63,7 +63,8 @@ RewardSetUI& AddSegmentLabels(RectTransform& wheel, int segment, const RewardSet
 // Every segment shows the set of its number, round the sets again when there are fewer sets than segments.
 FortuneWheel& AddWheel(RectTransform& box, PopupSpin& popup) {
     RectTransform& stand = Kit::AddRect(box, "Wheel", Kit::At({0, WheelY}, WheelSize));
-    Kit::AddImage(stand, Arts::Glow, Kit::Stretch(-70), Style::Gold);
+    // Turning rays behind the wheel, as behind every prize.
+    Kit::AddShine(stand, Kit::Stretch(-90), Style::Gold);
     Kit::AddImage(stand, Arts::Circle, Kit::Stretch(-22), Style::Ink);
     Kit::AddImage(stand, Arts::Circle, Kit::Stretch(-12), Style::Orange);
 
