@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <unordered_map>
 
+#include "platform/content/Sha256.h"
 #include "platform/engine.h"
 #include "platform/files.h"
 #include "platform/log.h"
@@ -53,6 +54,8 @@ TexturePtr Texture::FromPicture(Picture picture) {
 TexturePtr Texture::CreateRenderTarget(int width, int height) {
     return TexturePtr(new Texture(Kind::RenderTarget, Vector2(std::max(width, 1), std::max(height, 1))));
 }
+
+std::string Texture::ContentHash() const { return kind == Kind::Vector ? Sha256Hex(svg) : std::string(); }
 
 Picture Texture::Rasterize(float scale) const {
     if (kind == Kind::Vector) return Svg::Rasterize(svg, PixelCount(size.x * scale), PixelCount(size.y * scale));

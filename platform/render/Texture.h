@@ -30,6 +30,8 @@ public:
     float Height() const { return size.y; }
     // Whether a raster above the reference size is worth making.
     bool GainsDetailWhenEnlarged() const { return gainsDetailWhenEnlarged; }
+    // A digest of the SVG text, for caches that outlive the run; empty for any other kind.
+    std::string ContentHash() const;
     // The pixels at `scale` times the reference size (a bitmap is only ever halved). Needs no renderer, but is slow:
     // keep the result. Empty for a render target.
     Picture Rasterize(float scale = 1) const;
