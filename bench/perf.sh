@@ -35,10 +35,14 @@ fresh() { rm -rf "$work/data" && mkdir "$work/data" && echo "$work/data"; }
 
 row() { awk -v w="$1" -v o="$2" -v b="$3" -v g="$4" 'BEGIN { printf "%-44s %9.1f %9.1f %7.2f   %s\n", w, o, b, o / b, g }'; }
 
+# A first start on a fresh data folder, and the start of a returning player, whose folder has seen one.
 first_frame=(--headless --set headless.draw=true --frames 1)
+mkdir "$work/returning"
+"$game" "${first_frame[@]}" --data-dir "$work/returning" >/dev/null 2>&1
 for ((i = 0; i < pairs; ++i)); do
-    elapsed_ms "$game" "${first_frame[@]}" --data-dir "$(fresh)" >>"$work/game_start"
+    elapsed_ms "$game" "${first_frame[@]}" --data-dir "$(fresh)" >>"$work/first_start"
     elapsed_ms "$bare" >>"$work/bare_start"
+    elapsed_ms "$game" "${first_frame[@]}" --data-dir "$work/returning" >>"$work/returning_start"
 done
 
 bare_mb=$(peak_mb "$bare")
@@ -50,14 +54,15 @@ done
     --benchmark_repetitions="$pairs" --benchmark_enable_random_interleaving=true \
     --benchmark_report_aggregates_only=true --benchmark_format=json 2>/dev/null >"$work/bench.json"
 bench_ms() {
-    jq -r --arg name "$1_median" \
-        '.benchmarks[] | select(.name == $name) | .real_time * {"ns": 1e-6, "us": 1e-3, "ms": 1}[.time_unit]' \
-        "$work/bench.json"
+    jq -r --arg name "$1" '.benchmarks[] | select(.run_name == $name + "/real_time" and .aggregate_name == "median")
+        | .real_time * {"ns": 1e-6, "us": 1e-3, "ms": 1}[.time_unit]' "$work/bench.json"
 }
 
 printf '%-44s %9s %9s %7s   %s\n' "what" "ours" "best" "ratio" "goal"
-row "start to first frame and quit (ms, median)" "$(median <"$work/game_start")" "$(median <"$work/bare_start")" \
-    "ratio at most 1.5"
+for start in first returning; do
+    row "$start start to first frame and quit (ms)" "$(median <"$work/${start}_start")" \
+        "$(median <"$work/bare_start")" "ratio at most 1.5"
+done
 for levels in 3 18 36; do
     row "peak memory, $levels levels (MB)" "$(cat "$work/levels_$levels")" "$bare_mb" "at most bare + 60 MB"
 done

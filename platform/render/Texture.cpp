@@ -3,18 +3,19 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
-#include <unordered_map>
 
 #include "platform/content/Sha256.h"
 #include "platform/engine.h"
 #include "platform/files.h"
 #include "platform/log.h"
+#include "platform/render/WeakCache.h"
 #include "platform/render/backend/PictureFilters.h"
 #include "platform/render/backend/Svg.h"
 
 namespace {
 struct LoadedTextures {
-    std::unordered_map<std::string, TexturePtr> ByPath;
+    // Weak, so that a level's art goes with the level.
+    WeakCache<std::string, const Texture> ByPath;
 };
 
 TexturePtr ReadFile(const std::string& path) {
@@ -29,8 +30,7 @@ Texture::Texture(Kind kind, Vector2 size) : kind(kind), size(size) {}
 
 TexturePtr Texture::Load(const std::string& path) {
     const std::string fullPath = std::filesystem::path(Application::ContentPath(path)).lexically_normal();
-    TexturePtr& texture = RunState<LoadedTextures>().ByPath[fullPath];
-    if (!texture) texture = ReadFile(fullPath);
+    TexturePtr texture = RunState<LoadedTextures>().ByPath.Get(fullPath, [&] { return ReadFile(fullPath); });
     if (!texture) Log::Error("Cannot load the image " + fullPath);
     return texture;
 }

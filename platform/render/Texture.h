@@ -14,7 +14,7 @@ class Texture : public std::enable_shared_from_this<Texture> {
 public:
     enum class Kind { Vector, Bitmap, RenderTarget };
 
-    // An SVG or PNG file, by absolute path or relative to the content folder; one texture per file and run.
+    // An SVG or PNG file, by absolute path or relative to the content folder; one texture per file while it is held.
     // Null, with an error line, when the file is missing or is no image.
     static TexturePtr Load(const std::string& path);
     // Null when the text is no SVG with a size.

@@ -72,8 +72,9 @@ void RasterCache::EndFrame() {
     std::erase_if(jobs, [](const Job& job) { return !job.Result.valid(); });
     if (IsRunsFirstFrame()) store.ForgetUnused();
 
-    if (++frame % SweepInterval != 0) return;
+    // At once, since a run that draws seldom (headless) would otherwise keep the art of every level it met.
     std::erase_if(entries, [](const auto& entry) { return entry.second.Source.expired(); });
+    if (++frame % SweepInterval != 0) return;
     for (auto& [texture, entry] : entries) {
         if (texture->GetKind() == Texture::Kind::RenderTarget) continue;
         std::erase_if(entry.Levels, [&](const Level& level) { return frame - level.LastFrame > MaxIdleFrames; });
