@@ -1,6 +1,7 @@
 #include "platform/render/Texture.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <filesystem>
 
@@ -23,10 +24,17 @@ TexturePtr ReadFile(const std::string& path) {
     return Texture::FromPicture(Picture::Load(path).value_or(Picture{}));
 }
 
+// Background rasterising may hold the last reference, so a texture can end on any thread.
+std::atomic<int> LiveTextures;
+
 int PixelCount(float length) { return std::max(1, static_cast<int>(std::ceil(length))); }
 }  // namespace
 
-Texture::Texture(Kind kind, Vector2 size) : kind(kind), size(size) {}
+Texture::Texture(Kind kind, Vector2 size) : kind(kind), size(size) { ++LiveTextures; }
+
+Texture::~Texture() { --LiveTextures; }
+
+int Texture::LiveCount() { return LiveTextures; }
 
 TexturePtr Texture::Load(const std::string& path) {
     const std::string fullPath = std::filesystem::path(Application::ContentPath(path)).lexically_normal();

@@ -24,6 +24,11 @@ public:
     // What an off-screen camera draws into; transparent until then.
     static TexturePtr CreateRenderTarget(int width, int height);
 
+    Texture(const Texture&) = delete;
+    ~Texture();
+    // Textures alive in the process, whoever holds them.
+    static int LiveCount();
+
     Kind GetKind() const { return kind; }
     Vector2 Size() const { return size; }
     float Width() const { return size.x; }
