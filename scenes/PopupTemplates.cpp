@@ -5,6 +5,7 @@
 #include "scenes/kit.h"
 #include "scenes/popups/DownloadLevelTemplate.h"
 #include "scenes/popups/DropBoxTemplate.h"
+#include "scenes/popups/LTRoomTemplate.h"
 #include "scenes/popups/LoseTemplate.h"
 #include "scenes/popups/MoreHintTemplate.h"
 #include "scenes/popups/NoInternetTemplate.h"
@@ -39,6 +40,7 @@ PopupsContainer PopupTemplates() {
         LoseTemplate(),
         MoreHintTemplate(),
         DropBoxTemplate(),
+        LTRoomTemplate(),
         EmptyPopup<PopupSettings>("Settings"),
         DailyPopupTemplate(),
     }};
