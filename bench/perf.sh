@@ -33,7 +33,14 @@ peak_mb() { /usr/bin/time -f %M -o "$work/rss" "$@" >/dev/null 2>&1 && awk '{ pr
 
 fresh() { rm -rf "$work/data" && mkdir "$work/data" && echo "$work/data"; }
 
-row() { awk -v w="$1" -v o="$2" -v b="$3" -v g="$4" 'BEGIN { printf "%-44s %9.1f %9.1f %7.2f   %s\n", w, o, b, o / b, g }'; }
+# A figure that a build's benchmarks do not give shows as a dash.
+row() {
+    awk -v w="$1" -v o="$2" -v b="$3" -v g="$4" 'BEGIN {
+        if (o == "" || b == "") printf "%-44s %9s %9s %7s   %s\n", w, (o == "" ? "-" : sprintf("%.1f", o)),
+            (b == "" ? "-" : sprintf("%.1f", b)), "-", g
+        else printf "%-44s %9.1f %9.1f %7.2f   %s\n", w, o, b, o / b, g
+    }'
+}
 
 # A first start on a fresh data folder, and the start of a returning player, whose folder has seen one.
 first_frame=(--headless --set headless.draw=true --frames 1)
