@@ -11,7 +11,8 @@ namespace {
 // A database that was set aside as unreadable is not here: it may be all that is left of somebody's progress.
 constexpr const char* OwnFiles[] = {"prefs.db",       "prefs.db-wal",       "prefs.db-shm",
                                     "screenshot.png", "talvoren.log",       "talvoren.log.1",
-                                    "cache/bundles",  "cache/catalog.json", "events.jsonl"};
+                                    "cache/bundles",  "cache/catalog.json", "cache/rasters",
+                                    "events.jsonl"};
 
 }  // namespace
 

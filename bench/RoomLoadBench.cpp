@@ -3,6 +3,7 @@
 #include <set>
 
 #include "shell/content/Assets.h"
+#include "tests/support/TempFolder.h"
 #include "tests/support/SpawnDataManagers.h"
 #include "tests/support/TestWorld.h"
 
@@ -56,6 +57,20 @@ void LoadLargestRoomCold(benchmark::State& state) {
     }
 }
 
+// What the machine does at best for the same pixels: decoding one screen-sized PNG of the largest room's picture.
+void DecodeOneScreenSizedPng(benchmark::State& state) {
+    TestWorld world;
+    SpawnContentManagers();
+    const int levelIndex = LargestLevel(world);
+    const TexturePtr room = world.Await(Assets::Ins()->GetRoomData(levelIndex))->RoomSprite->GetTexture();
+    const TempFolder folder;
+    const std::string path = folder.Path() + "/room.png";
+    room->Rasterize(static_cast<float>(Screen::Height()) / room->Height()).SavePng(path);
+
+    for (auto _ : state) benchmark::DoNotOptimize(Picture::Load(path));
+}
+
 }  // namespace
 
 BENCHMARK(LoadLargestRoomCold)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(DecodeOneScreenSizedPng)->Unit(benchmark::kMillisecond)->UseRealTime();

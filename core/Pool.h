@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <deque>
 
+#include "core/PoolBase.h"
 #include "platform/engine.h"
 
 // Reuses copies of one template, oldest first. A copy is active while in use and inactive while queued.
 template <class T>
-class Pool {
+class Pool final : public PoolBase {
 public:
+    Pool() = default;
+
     // A reused copy stays under its old parent unless setParent is true; a fresh one is always made under parent.
     T& GetInstance(const Prefab<T>& prefab, Transform* parent, bool setParent = false) {
         hasHandedOut = true;
@@ -32,6 +35,10 @@ public:
     }
 
 private:
+    int Queued() const override {
+        return static_cast<int>(std::ranges::count_if(pool, [](const Ref<T>& instance) { return bool(instance); }));
+    }
+
     std::deque<Ref<T>> pool;
     bool hasHandedOut = false;
 };

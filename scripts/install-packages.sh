@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that the game, its tools and its tests need and that are missing.
+# Installs the Debian packages that the game, its tools and its tests need, and any named as arguments, that are missing.
 set -euo pipefail
 
 packages=(
@@ -10,6 +10,7 @@ packages=(
     libgl1 libegl1 libgl1-mesa-dri xvfb xauth
     libbox2d-dev
     libgtest-dev libgmock-dev libbenchmark-dev
+    "$@"
 )
 
 missing=()

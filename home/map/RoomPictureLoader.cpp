@@ -9,7 +9,10 @@ void RoomPictureLoader::Load(const ContentReference& reference, OnLoaded onLoade
 
 void RoomPictureLoader::Load(const std::string& address, OnLoaded onLoaded) {
     auto& loader = RunState<RoomPictureLoader>();
-    if (const auto found = loader.loaded.find(address); found != loader.loaded.end()) return onLoaded(found->second);
+    if (const auto found = loader.loaded.find(address); found != loader.loaded.end()) {
+        if (const SpritePtr sprite = found->second.lock()) return onLoaded(sprite);
+        loader.loaded.erase(found);
+    }
     auto& waiting = loader.waiting;
     const bool isPending = waiting.contains(address);
     waiting[address].push_back(std::move(onLoaded));
@@ -22,6 +25,8 @@ int RoomPictureLoader::LoadCount() { return RunState<RoomPictureLoader>().loadCo
 
 Task<> RoomPictureLoader::LoadTask(std::string address) {
     const SpritePtr sprite = co_await Content::Load<Sprite>(address);
+    // The steps that show it hold it from here on.
+    Content::Release(address);
     auto& loader = RunState<RoomPictureLoader>();
     if (sprite) {
         loader.loaded[address] = sprite;

@@ -8,14 +8,15 @@
 #include "platform/content.h"
 #include "platform/render.h"
 
-// Loads room pictures for the level map once per run: a room may stand on several steps, and a step may ask again
-// after the picture arrived for another one.
+// Loads room pictures for the level map once while they are shown: a room may stand on several steps, and a step may
+// ask again after the picture arrived for another one. A picture no step holds any more is let go, so the map keeps
+// the rooms it shows, not every room it has shown.
 class RoomPictureLoader {
 public:
     using OnLoaded = std::function<void(SpritePtr)>;
 
     // Calls back on the frame thread when the picture has loaded, or with nothing when it failed; at once when it
-    // has loaded before.
+    // is still held from before.
     static void Load(const ContentReference& reference, OnLoaded onLoaded);
     static void Load(const std::string& address, OnLoaded onLoaded);
     // Loads started in this run.
@@ -25,6 +26,6 @@ private:
     static Task<> LoadTask(std::string address);
 
     std::map<std::string, std::vector<OnLoaded>> waiting;
-    std::map<std::string, SpritePtr> loaded;
+    std::map<std::string, std::weak_ptr<const Sprite>> loaded;
     int loadCount = 0;
 };

@@ -51,6 +51,12 @@ void Content::Release(const std::string& address) {
 
 void Content::Release(const ContentReference& reference) { Release(reference.RuntimeKey()); }
 
+int Content::LoadedCount() {
+    int count = 0;
+    for (const auto& [address, byType] : RunState<LoadedAssets>().byAddress) count += static_cast<int>(byType.size());
+    return count;
+}
+
 Task<std::vector<std::string>> Content::CheckForCatalogUpdates() {
     const bool hasUpdate = co_await RunState<CatalogSource>().CheckForUpdate();
     std::vector<std::string> names;

@@ -39,6 +39,9 @@ Task<std::shared_ptr<const T>> Load(const ContentReference& reference) {
 void Release(const std::string& address);
 void Release(const ContentReference& reference);
 
+// Assets loaded and not yet released.
+int LoadedCount();
+
 // The names of the remote catalogs that differ from those in use; none when the server cannot be reached.
 Task<std::vector<std::string>> CheckForCatalogUpdates();
 // Puts those catalogs to use, now and in later runs.

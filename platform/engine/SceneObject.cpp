@@ -34,6 +34,8 @@ SceneObject& SceneObject::CreateUI(std::string name, Transform* parent) {
 
 const std::vector<Transform*>& SceneObject::Roots() { return RunState<World>().Roots(); }
 
+int SceneObject::LiveCount() { return RunState<World>().ObjectCount(); }
+
 SceneObject* SceneObject::Find(std::string_view name) {
     for (const Transform* root : Roots()) {
         for (const Transform* node : root->Object().GetComponentsInChildren<Transform>()) {

@@ -19,6 +19,8 @@ public:
     static SceneObject& CreateUI(std::string name, Transform* parent = nullptr);
     // The objects without a parent, in order.
     static const std::vector<Transform*>& Roots();
+    // Objects made and not yet freed, active or not, so tests can see that nothing piles up.
+    static int LiveCount();
     // The first active object of that name in hierarchy order, or null.
     static SceneObject* Find(std::string_view name);
 

@@ -11,6 +11,7 @@ public:
     void Adopt(std::unique_ptr<SceneObject> object);
     void Adopt(std::unique_ptr<Component> component);
     std::vector<Transform*>& Roots() { return roots; }
+    int ObjectCount() const { return static_cast<int>(objects.size()); }
 
     void RunStart();
     void RunUpdate();

@@ -1,20 +1,18 @@
 #include "platform/render/Sprite.h"
 
-#include <unordered_map>
-
 #include "platform/engine.h"
+#include "platform/render/WeakCache.h"
 
 namespace {
 struct LoadedSprites {
-    std::unordered_map<const Texture*, SpritePtr> ByTexture;
+    // A sprite holds its texture, so a live entry's key cannot be the address of another.
+    WeakCache<const Texture*, const Sprite> ByTexture;
 };
 }  // namespace
 
 SpritePtr Sprite::Load(const std::string& path) {
     const TexturePtr texture = Texture::Load(path);
-    SpritePtr& sprite = RunState<LoadedSprites>().ByTexture[texture.get()];
-    if (!sprite) sprite = Create(texture);
-    return sprite;
+    return RunState<LoadedSprites>().ByTexture.Get(texture.get(), [&] { return Create(texture); });
 }
 
 SpritePtr Sprite::Load(const std::string& path, const SpriteLayout& layout) {

@@ -1,19 +1,22 @@
 #include "platform/render/Texture.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <filesystem>
-#include <unordered_map>
 
+#include "platform/content/Sha256.h"
 #include "platform/engine.h"
 #include "platform/files.h"
 #include "platform/log.h"
+#include "platform/render/WeakCache.h"
 #include "platform/render/backend/PictureFilters.h"
 #include "platform/render/backend/Svg.h"
 
 namespace {
 struct LoadedTextures {
-    std::unordered_map<std::string, TexturePtr> ByPath;
+    // Weak, so that a level's art goes with the level.
+    WeakCache<std::string, const Texture> ByPath;
 };
 
 TexturePtr ReadFile(const std::string& path) {
@@ -21,15 +24,21 @@ TexturePtr ReadFile(const std::string& path) {
     return Texture::FromPicture(Picture::Load(path).value_or(Picture{}));
 }
 
+// Background rasterising may hold the last reference, so a texture can end on any thread.
+std::atomic<int> LiveTextures;
+
 int PixelCount(float length) { return std::max(1, static_cast<int>(std::ceil(length))); }
 }  // namespace
 
-Texture::Texture(Kind kind, Vector2 size) : kind(kind), size(size) {}
+Texture::Texture(Kind kind, Vector2 size) : kind(kind), size(size) { ++LiveTextures; }
+
+Texture::~Texture() { --LiveTextures; }
+
+int Texture::LiveCount() { return LiveTextures; }
 
 TexturePtr Texture::Load(const std::string& path) {
     const std::string fullPath = std::filesystem::path(Application::ContentPath(path)).lexically_normal();
-    TexturePtr& texture = RunState<LoadedTextures>().ByPath[fullPath];
-    if (!texture) texture = ReadFile(fullPath);
+    TexturePtr texture = RunState<LoadedTextures>().ByPath.Get(fullPath, [&] { return ReadFile(fullPath); });
     if (!texture) Log::Error("Cannot load the image " + fullPath);
     return texture;
 }
@@ -53,6 +62,8 @@ TexturePtr Texture::FromPicture(Picture picture) {
 TexturePtr Texture::CreateRenderTarget(int width, int height) {
     return TexturePtr(new Texture(Kind::RenderTarget, Vector2(std::max(width, 1), std::max(height, 1))));
 }
+
+std::string Texture::ContentHash() const { return kind == Kind::Vector ? Sha256Hex(svg) : std::string(); }
 
 Picture Texture::Rasterize(float scale) const {
     if (kind == Kind::Vector) return Svg::Rasterize(svg, PixelCount(size.x * scale), PixelCount(size.y * scale));

@@ -14,7 +14,7 @@ class Texture : public std::enable_shared_from_this<Texture> {
 public:
     enum class Kind { Vector, Bitmap, RenderTarget };
 
-    // An SVG or PNG file, by absolute path or relative to the content folder; one texture per file and run.
+    // An SVG or PNG file, by absolute path or relative to the content folder; one texture per file while it is held.
     // Null, with an error line, when the file is missing or is no image.
     static TexturePtr Load(const std::string& path);
     // Null when the text is no SVG with a size.
@@ -24,12 +24,19 @@ public:
     // What an off-screen camera draws into; transparent until then.
     static TexturePtr CreateRenderTarget(int width, int height);
 
+    Texture(const Texture&) = delete;
+    ~Texture();
+    // Textures alive in the process, whoever holds them.
+    static int LiveCount();
+
     Kind GetKind() const { return kind; }
     Vector2 Size() const { return size; }
     float Width() const { return size.x; }
     float Height() const { return size.y; }
     // Whether a raster above the reference size is worth making.
     bool GainsDetailWhenEnlarged() const { return gainsDetailWhenEnlarged; }
+    // A digest of the SVG text, for caches that outlive the run; empty for any other kind.
+    std::string ContentHash() const;
     // The pixels at `scale` times the reference size (a bitmap is only ever halved). Needs no renderer, but is slow:
     // keep the result. Empty for a render target.
     Picture Rasterize(float scale = 1) const;

@@ -5,9 +5,12 @@
 #include <chrono>
 #include <thread>
 
+#include "core/Pool.h"
 #include "home/features/daily_login/DailyLoginPref.h"
 #include "home/popups/PopupPremium.h"
 #include "platform/ads.h"
+#include "platform/content.h"
+#include "platform/render.h"
 #include "platform/reachability.h"
 #include "platform/settings.h"
 #include "play/content/RoomData.h"
@@ -40,7 +43,35 @@ GameWorld::Preparation AtLevelIndex(int levelIndex) {
     };
 }
 
+// What the run holds, as the engine counts it.
+struct Holdings {
+    int Objects = SceneObject::LiveCount();
+    int Textures = Texture::LiveCount();
+    int Pooled = PoolBase::QueuedCount();
+    int Assets = Content::LoadedCount();
+};
+
 }  // namespace
+
+// What a room brings goes with it. The counts still differ by room (the room being played, and pools as large as the
+// largest room yet), so they are held to twice those after level 3; a run that kept every room met holds several
+// times more textures by level 18.
+TEST_F(AutoplaySessionTest, HoldsAfterEighteenLevelsAboutWhatItHeldAfterThree) {
+    AutoplaySession::Begin(18, report);
+    world.Launch();
+    // At the moment a level is won, so both counts are taken at the same point of a level's life.
+    const auto holdingsOnWinning = [&](int levels) {
+        EXPECT_TRUE(world.StepUntil([&] { return GamePref::Ins().LevelIndex == levels; }, 60'000));
+        return Holdings();
+    };
+    const Holdings afterThree = holdingsOnWinning(3);
+    const Holdings afterEighteen = holdingsOnWinning(18);
+
+    EXPECT_LE(afterEighteen.Objects, 2 * afterThree.Objects);
+    EXPECT_LE(afterEighteen.Textures, 2 * afterThree.Textures);
+    EXPECT_LE(afterEighteen.Pooled, 2 * afterThree.Pooled);
+    EXPECT_LE(afterEighteen.Assets, afterThree.Assets);
+}
 
 TEST_F(AutoplaySessionTest, TakesANewPlayerThroughTwoLevelsWithTheirPremiumStages) {
     Play(2);

@@ -3,8 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include <SDL_image.h>
+
+#include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/render/backend/PictureFilters.h"
+#include "platform/text/Format.h"
 
 namespace {
 // Enough for the overshoot of a popping button to stay on the raster it rests on.
@@ -31,6 +35,13 @@ Picture Prepare(const Texture& texture, int exponent, TextureLook look) {
     if (look == TextureLook::Silhouette) PictureFilters::MakeSilhouette(picture);
     return picture;
 }
+
+// What a kept raster was made from: the art, its size and look, and the rasteriser that made it.
+std::string StoreKey(const Texture& texture, int exponent, TextureLook look) {
+    const SDL_version* image = IMG_Linked_Version();
+    return Format("{0}-{1}-{2}-{3}.{4}.{5}", texture.ContentHash(), exponent, static_cast<int>(look), image->major,
+                  image->minor, image->patch);
+}
 }  // namespace
 
 RasterCache::RasterCache(SDL_Renderer* renderer, bool sharpenInBackground)
@@ -42,7 +53,7 @@ Raster RasterCache::Get(const Texture& texture, float scale, TextureLook look) {
     Level* level = Find(texture, key);
     if (!level && isTarget) level = &AddTarget(texture, key);
     if (!level && sharpenInBackground) level = StandIn(texture, key);
-    if (!level) level = &Add(texture, key, Prepare(texture, key.Exponent, key.Look));
+    if (!level) level = &Add(texture, key, Make(texture, key));
     level->LastFrame = frame;
     return {level->Handle.get(),
             level->IsOpaque,
@@ -59,9 +70,11 @@ void RasterCache::EndFrame() {
         Log::Guarded([&] { Add(*job.Source, job.Key, job.Result.get()); });
     }
     std::erase_if(jobs, [](const Job& job) { return !job.Result.valid(); });
+    if (IsRunsFirstFrame()) store.ForgetUnused();
 
-    if (++frame % SweepInterval != 0) return;
+    // At once, since a run that draws seldom (headless) would otherwise keep the art of every level it met.
     std::erase_if(entries, [](const auto& entry) { return entry.second.Source.expired(); });
+    if (++frame % SweepInterval != 0) return;
     for (auto& [texture, entry] : entries) {
         if (texture->GetKind() == Texture::Kind::RenderTarget) continue;
         std::erase_if(entry.Levels, [&](const Level& level) { return frame - level.LastFrame > MaxIdleFrames; });
@@ -87,6 +100,21 @@ RasterCache::Level* RasterCache::StandIn(const Texture& texture, Variant key) {
                         std::async(std::launch::async, Prepare, std::cref(texture), key.Exponent, key.Look)});
     }
     return softer;
+}
+
+Picture RasterCache::Make(const Texture& texture, Variant key) {
+    if (!IsRunsFirstFrame() || texture.GetKind() != Texture::Kind::Vector) {
+        return Prepare(texture, key.Exponent, key.Look);
+    }
+    const std::string name = StoreKey(texture, key.Exponent, key.Look);
+    if (std::optional<Picture> kept = store.Load(name)) return std::move(*kept);
+    Picture picture = Prepare(texture, key.Exponent, key.Look);
+    store.Save(name, picture);
+    return picture;
+}
+
+bool RasterCache::IsRunsFirstFrame() const {
+    return frame == 0 && Time::FrameCount() == 1 && !Application::DataFolder().empty();
 }
 
 RasterCache::Level& RasterCache::Add(const Texture& texture, Variant key, Picture picture) {

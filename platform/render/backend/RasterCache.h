@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/render/Texture.h"
+#include "platform/render/backend/RasterStore.h"
 #include "platform/render/backend/VisibleParts.h"
 
 enum class TextureLook { Colored, Gray, Silhouette };
@@ -60,6 +61,9 @@ private:
     Level* Find(const Texture& texture, Variant key);
     // A softer raster to draw while the wanted one is made in the background; null when there is none.
     Level* StandIn(const Texture& texture, Variant key);
+    // The first frame of a run takes its rasters from the store, and leaves them there for the next start.
+    Picture Make(const Texture& texture, Variant key);
+    bool IsRunsFirstFrame() const;
     Level& Add(const Texture& texture, Variant key, Picture picture);
     Level& AddTarget(const Texture& texture, Variant key);
 
@@ -68,5 +72,6 @@ private:
     bool sharpenInBackground;
     std::unordered_map<const Texture*, Entry> entries;
     std::vector<Job> jobs;
+    RasterStore store;
     int frame = 0;
 };

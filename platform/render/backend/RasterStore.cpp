@@ -1,0 +1,55 @@
+#include "platform/render/backend/RasterStore.h"
+
+#include <cstring>
+#include <filesystem>
+
+#include "platform/engine/Application.h"
+#include "platform/files.h"
+
+namespace {
+// Raw pixels: reading them back costs a copy, where any compression would cost most of what rasterising does.
+constexpr char Magic[8] = {'T', 'R', 'A', 'S', 'T', 'E', 'R', '1'};
+
+struct Header {
+    char Magic[8];
+    std::int32_t Width;
+    std::int32_t Height;
+};
+}  // namespace
+
+std::optional<Picture> RasterStore::Load(const std::string& key) {
+    used.insert(key);
+    const std::optional<std::string> bytes = Files::Read(PathOf(key));
+    Header header;
+    if (!bytes || bytes->size() < sizeof header) return std::nullopt;
+    std::memcpy(&header, bytes->data(), sizeof header);
+    if (std::memcmp(header.Magic, Magic, sizeof Magic) != 0 || header.Width <= 0 || header.Height <= 0 ||
+        bytes->size() != sizeof header + std::size_t{4} * header.Width * header.Height) {
+        return std::nullopt;
+    }
+    Picture picture(header.Width, header.Height);
+    std::memcpy(picture.Pixels().data(), bytes->data() + sizeof header, bytes->size() - sizeof header);
+    return picture;
+}
+
+void RasterStore::Save(const std::string& key, const Picture& picture) {
+    used.insert(key);
+    Header header{{}, picture.Width(), picture.Height()};
+    std::memcpy(header.Magic, Magic, sizeof Magic);
+    std::string bytes(reinterpret_cast<const char*>(&header), sizeof header);
+    bytes.append(reinterpret_cast<const char*>(picture.Pixels().data()), picture.Pixels().size() * sizeof(Pixel));
+    // A folder that cannot be written costs only the time saved at the next start.
+    Files::Write(PathOf(key), bytes);
+}
+
+void RasterStore::ForgetUnused() {
+    std::error_code error;
+    const std::filesystem::path folder = std::filesystem::path(Application::DataFolder()) / Folder;
+    for (const auto& file : std::filesystem::directory_iterator(folder, error)) {
+        if (!used.contains(file.path().filename().string())) std::filesystem::remove(file.path(), error);
+    }
+}
+
+std::string RasterStore::PathOf(const std::string& key) const {
+    return (std::filesystem::path(Application::DataFolder()) / Folder / key).string();
+}

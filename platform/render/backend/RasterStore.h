@@ -1,0 +1,26 @@
+#pragma once
+
+#include <optional>
+#include <set>
+#include <string>
+
+#include "platform/render/Picture.h"
+
+// Rasters of the run's first frame kept in the data folder, so that a start shows its art without rasterising it.
+// A file is named by the hash of what it was made from; a damaged or stale one is made again.
+class RasterStore {
+public:
+    // The folder below the data folder, for the files that `--reset` removes.
+    static constexpr const char* Folder = "cache/rasters";
+
+    // Null when nothing usable is kept under `key`.
+    std::optional<Picture> Load(const std::string& key);
+    void Save(const std::string& key, const Picture& picture);
+    // Removes what this run neither loaded nor saved, so the folder holds one start's art.
+    void ForgetUnused();
+
+private:
+    std::string PathOf(const std::string& key) const;
+
+    std::set<std::string> used;
+};
