@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that the game, its tools and its tests need and that are missing.
+# Installs the Debian packages that the game, its tools and its tests need and that are missing; or, given names,
+# those packages instead (the fuzz script brings its compiler so, which a player never needs).
 set -euo pipefail
 
-packages=(
+packages=("$@")
+((${#packages[@]})) || packages=(
     g++ cmake ninja-build pkg-config
     libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev
     nlohmann-json3-dev libcurl4-openssl-dev ca-certificates libsqlite3-dev
