@@ -7,6 +7,7 @@
 #include "platform/files.h"
 #include "platform/records.h"
 #include "tests/support/TestWorld.h"
+#include "tests/support/TinyContent.h"
 
 namespace fs = std::filesystem;
 
@@ -51,7 +52,9 @@ void ExpectSizesAndHashesAsSent(const ContentCatalog& catalog, const Json& sent)
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static TestWorld world;
+    // A small shipped catalog keeps each input quick.
+    static const TinyContent content(3);
+    static TestWorld world(content.Options());
     static const ContentCatalog shipped = CatalogSource().Catalog();
     const std::string cached = Content::CacheFolder() + "/" + CatalogSource::FileName;
     const std::string text{Fuzz::Text(data, size)};

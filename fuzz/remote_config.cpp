@@ -44,11 +44,9 @@ constexpr const char* NumberKeys[] = {"snap_distance", "free_ticket_level"};
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    // One run for all inputs: what an input leaves in force is the "before" of the next.
     static TestWorld world;
-    world.Restart();
-    SpawnClockManagers();
-    SpawnContentManagers();
-    SpawnAdServices();
+    [[maybe_unused]] static const bool isSpawned = (SpawnClockManagers(), SpawnContentManagers(), SpawnAdServices(), true);
 
     std::istringstream lines{std::string(Fuzz::Text(data, size))};
     std::vector<std::string> values;
@@ -63,6 +61,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (size_t i = 0; i < std::size(NumberKeys); ++i) TestRemoteConfig::Script().Values[NumberKeys[i]] = values[4 + i];
 
     AnalyticsManager& sink = *AnalyticsManager::Ins();
+    sink.FetchRemoteConfigSuccess = false;
     try {
         sink.FetchRemoteConfig();
         world.StepUntil([&] { return sink.FetchRemoteConfigSuccess; }, 120);

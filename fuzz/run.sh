@@ -30,7 +30,7 @@ wait
 failed=0
 for target in "${targets[@]}"; do
     log=$scratch/$target/log
-    summary=$(grep -E '^#[0-9]+ +DONE' "$log" | tail -n 1 || true)
+    summary=$(grep -E "^#[0-9]+[[:space:]]+DONE" "$log" | tail -n 1 || true)
     speed=$(grep -oE 'average_exec_per_sec: *[0-9]+' "$log" | grep -oE '[0-9]+$' || true)
     echo "$target: ${summary:-no DONE line} (${speed:-?} exec/s)"
     found=("$scratch/$target/found"/*)

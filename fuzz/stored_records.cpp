@@ -5,18 +5,12 @@
 #include "fuzz/FuzzCheck.h"
 #include "platform/prefs.h"
 #include "platform/records.h"
-#include "shell/GamePref.h"
 #include "shell/PrefsSaver.h"
 #include "tests/support/SpawnDataManagers.h"
+#include "tests/support/StoredRecords.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
-
-template <class... T>
-struct RecordList {};
-
-// Every stored record of the game.
-using StoredRecords = RecordList<GamePref>;
 
 TestWorld& World() {
     static TestWorld world;
@@ -75,15 +69,10 @@ void Check(const std::string& text) {
     Fuzz::Expect(World().Logs().Errors().empty(), key + ": what was written reads without an error");
 }
 
-template <class... T>
-void CheckEach(RecordList<T...>, const std::string& text) {
-    (Check<T>(text), ...);
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string text{Fuzz::Text(data, size)};
-    CheckEach(StoredRecords{}, text);
+    ForEachStoredRecord([&]<class T>() { Check<T>(text); });
     return 0;
 }

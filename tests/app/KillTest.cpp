@@ -1,0 +1,149 @@
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gmock/gmock.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <set>
+
+#include "platform/content.h"
+#include "platform/content/BundleCache.h"
+#include "platform/content/CatalogSource.h"
+#include "platform/prefs.h"
+#include "platform/prefs/PreferenceStore.h"
+#include "platform/prefs/SqliteDatabase.h"
+#include "platform/random.h"
+#include "play/content/RoomData.h"
+#include "shell/content/Assets.h"
+#include "shell/content/DownloadAssetHandler.h"
+#include "tests/app/kill/SaveReport.h"
+#include "tests/support/SpawnDataManagers.h"
+#include "tests/support/StoredRecords.h"
+#include "tests/support/TempFolder.h"
+#include "tests/support/TestWorld.h"
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+constexpr int Kills = 50;
+
+pid_t StartChild(const std::string& data, const std::string& side, int seed) {
+    const pid_t child = fork();
+    if (child == 0) {
+        const std::string seedText = std::to_string(seed);
+        execl(TALVOREN_KILL_CHILD, TALVOREN_KILL_CHILD, data.c_str(), side.c_str(), seedText.c_str(), nullptr);
+        _exit(127);
+    }
+    return child;
+}
+
+// Lets the child play for about that long, then kills it, unless it ended first. Whether it was killed.
+bool KillAfter(pid_t child, int milliseconds) {
+    for (int waited = 0; waited < milliseconds; waited += 10) {
+        if (waitpid(child, nullptr, WNOHANG) == child) return false;
+        usleep(10'000);
+    }
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    return true;
+}
+
+SaveReport::Records InDatabase(const std::string& path) {
+    const PreferenceStore store(path);
+    SaveReport::Records records;
+    ForEachStoredRecord([&]<class T>() {
+        const auto* value = store.Find(T::FullName);
+        const auto* text = value ? std::get_if<std::string>(value) : nullptr;
+        records[T::FullName] = text ? std::optional(*text) : std::nullopt;
+    });
+    return records;
+}
+
+std::vector<SqliteDatabase::Row> KeptAsideKeys(const std::string& path) {
+    return SqliteDatabase(path).Run("SELECT key FROM prefs WHERE key LIKE '%.unreadable%'");
+}
+
+// What a start on the folder finds: the records read without an error, and the content it takes as present.
+class NextStart {
+public:
+    explicit NextStart(const std::string& data) : world(EngineOptions{.dataFolder = data}) { SpawnContentManagers(); }
+
+    void ExpectRecordsReadCleanly() {
+        ForEachStoredRecord([]<class T>() { T::Ins(); });
+        EXPECT_THAT(world.Logs().Errors(), IsEmpty());
+    }
+
+    int LevelIndex() { return GamePref::Ins().LevelIndex; }
+
+    // Every level counted as downloaded has all its files, and every level whose files are all here loads.
+    void ExpectContentWhole(std::set<std::string>& loaded, int& partial) {
+        const ContentCatalog catalog = CatalogSource().Catalog();
+        Assets& assets = *Assets::Ins();
+        for (int level = 0; level < assets.LevelCount(); ++level) {
+            const ContentReference& room = assets.GetLevelData(level)->RoomDataReference;
+            const auto missing = BundleCache::FindMissing(catalog, room.RuntimeKey());
+            ASSERT_TRUE(missing) << room.RuntimeKey();
+            const std::string label = room.Guid.empty() ? room.RuntimeKey() : room.Guid;
+            if (Prefs::HasKey(DownloadAssetHandler::KEY_DOWNLOAD_LEVEL + label)) {
+                EXPECT_THAT(*missing, IsEmpty()) << "level " << level << " counts as downloaded";
+            }
+            const CatalogEntry* entry = catalog.FindEntry(room.RuntimeKey());
+            if (!entry->IsLocal() && !missing->empty() && std::ssize(*missing) < BundleCountOf(catalog, *entry)) {
+                ++partial;
+            }
+            if (!missing->empty() || !loaded.insert(room.RuntimeKey()).second) continue;
+            EXPECT_TRUE(RoomData::Load(*Content::PathOf(*entry))) << "level " << level;
+        }
+    }
+
+private:
+    static int BundleCountOf(const ContentCatalog& catalog, const CatalogEntry& entry) {
+        const ContentBundle* bundle = catalog.FindBundle(entry.Bundle);
+        return bundle ? static_cast<int>(bundle->Files.size()) : 0;
+    }
+
+    TestWorld world;
+};
+
+}  // namespace
+
+// The whole game, killed at random moments on one data folder: each kill leaves one whole save, the last the child
+// reported or the one it was making, and the next start plays on from it with all the content it counts as present.
+TEST(KillTest, FiftyKillsOfThePlayingGameLeaveOneWholeSaveEachTime) {
+    const TempFolder folder;
+    const std::string data = folder.Path() + "/data";
+    const std::string side = folder.Path() + "/saves";
+    const std::string database = data + "/prefs.db";
+    RandomGenerator moments(16);
+    std::set<std::string> loaded;
+    int level = 0, insideSaves = 0, insideDownloads = 0;
+    for (int kill = 0; kill < Kills; ++kill) {
+        SCOPED_TRACE("kill " + std::to_string(kill));
+        // Now and then a longer run, so that levels are won between kills.
+        const int milliseconds = kill % 5 == 4 ? moments.Range(8'000, 16'000) : moments.Range(300, 4'000);
+        ASSERT_TRUE(KillAfter(StartChild(data, side, kill), milliseconds)) << "the child ended by itself";
+
+        ASSERT_THAT(SqliteDatabase(database).Run("PRAGMA integrity_check"), ElementsAre(SqliteDatabase::Row{"ok"}));
+        const std::vector<SaveReport::Records> candidates = SaveReport::Candidates(side);
+        ASSERT_THAT(candidates, Contains(InDatabase(database)));
+        insideSaves += candidates.size() > 1;
+        EXPECT_THAT(KeptAsideKeys(database), IsEmpty());
+
+        NextStart next(data);
+        next.ExpectRecordsReadCleanly();
+        EXPECT_GE(next.LevelIndex(), level) << "a save was lost";
+        level = next.LevelIndex();
+        int partial = 0;
+        next.ExpectContentWhole(loaded, partial);
+        insideDownloads += partial > 0;
+        if (HasFailure()) return;
+    }
+    std::printf("Levels won: %d; kills inside a save: %d, inside a download: %d; rooms loaded: %zu\n", level,
+                insideSaves, insideDownloads, loaded.size());
+    EXPECT_GT(level, 0) << "the game never played on across the kills";
+}
