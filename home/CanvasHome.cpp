@@ -23,11 +23,6 @@ namespace {
 
 constexpr float PlayTransitionSpeed = 2.0f;
 
-bool IsHeldByNetworkCheck() {
-    const auto& conf = GamePref::Ins().CachedCheckInternetConf;
-    return conf && conf->CheckOnPlay && !CheckInternetManager::Ins()->IsInternetAvailable();
-}
-
 void RaiseChangeOf(RewardType type) {
     if (type == RewardType::Coin) EventManager::Ins().Raise(EventId::ChangeCoinCount);
     if (type == RewardType::Ticket) EventManager::Ins().Raise(EventId::ChangeTicketCount);
@@ -75,7 +70,7 @@ void CanvasHome::ResetPlayButton() {
 }
 
 void CanvasHome::OnClickPlay() {
-    if (IsHeldByNetworkCheck()) {
+    if (CheckInternetManager::Ins()->IsPlayHeld()) {
         UIManager::Ins()->Open<PopupNoInternet>();
         return;
     }

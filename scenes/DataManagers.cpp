@@ -2,7 +2,9 @@
 
 #include "core/clock/Times.h"
 #include "home/features/daily_login/DailyLoginManager.h"
+#include "home/features/daily_quest/DailyQuestConf.h"
 #include "home/features/daily_quest/DailyQuestManager.h"
+#include "home/features/daily_reward/DailyRewardConf.h"
 #include "home/features/daily_reward/DailyRewardManager.h"
 #include "platform/records.h"
 #include "platform/settings.h"
@@ -20,10 +22,14 @@ namespace {
 struct TuningFile {
     std::shared_ptr<GameConf> game;
     std::shared_ptr<CheckInternetConf> checkInternet;
+    std::shared_ptr<HomeFeatures::DailyQuest::DailyQuestConf> dailyQuest;
+    std::shared_ptr<HomeFeatures::DailyReward::DailyRewardConf> dailyReward;
 
     void Members(auto& visit) {
         visit("GameConf", game);
         visit("CheckInternetConf", checkInternet);
+        visit("DailyQuestConf", dailyQuest);
+        visit("DailyRewardConf", dailyReward);
     }
 };
 
@@ -46,7 +52,8 @@ T ReadContentFile(const std::string& name) {
 void DataManagers::AddRecords(SceneObject& root) {
     const auto tuning = ReadContentFile<TuningFile>("confs.json");
     AddChild<PrefsSaver>(root.GetTransform(), "PrefsSaver");
-    AddChild<DefaultConfs>(root.GetTransform(), "DefaultConfs").confs = {tuning.game, tuning.checkInternet};
+    AddChild<DefaultConfs>(root.GetTransform(), "DefaultConfs").confs = {tuning.game, tuning.checkInternet,
+                                                                         tuning.dailyQuest, tuning.dailyReward};
     AddChild<AnalyticsManager>(root.GetTransform(), "AnalyticsManager");
 }
 

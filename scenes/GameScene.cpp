@@ -5,13 +5,13 @@
 #include "play/level/LevelManager.h"
 #include "play/room/Room.h"
 #include "play/screen/TakeScreenshot.h"
-#include "play/tutorial/Tutorial.h"
 #include "scenes/devtools/AutoBotBuilder.h"
 #include "scenes/home/HomeScreenBuilder.h"
 #include "scenes/kit/Style.h"
 #include "scenes/play/GameScreenBuilder.h"
 #include "scenes/play/InputManagerBuilder.h"
 #include "scenes/play/RoomBuilder.h"
+#include "scenes/play/TutorialBuilder.h"
 #include "shell/Bootstrapper.h"
 #include "shell/CameraManager.h"
 
@@ -48,6 +48,6 @@ Camera& BuildLevelObjects() {
     BuildInputManager(camera, *level.holder);
     BuildGameScreen(camera);
     SceneObject::Create("TakeScreenshot").AddComponent<TakeScreenshot>().box = room.box;
-    SceneObject::Create("Tutorial").AddComponent<Tutorial>();
+    BuildTutorial(camera);
     return camera;
 }

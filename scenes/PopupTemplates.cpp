@@ -1,9 +1,11 @@
 #include "scenes/PopupTemplates.h"
 
 #include "home/popups/PopupSettings.h"
+#include "scenes/features/DailyPopupTemplate.h"
 #include "scenes/kit.h"
 #include "scenes/popups/DownloadLevelTemplate.h"
 #include "scenes/popups/DropBoxTemplate.h"
+#include "scenes/popups/LTRoomTemplate.h"
 #include "scenes/popups/LoseTemplate.h"
 #include "scenes/popups/MoreHintTemplate.h"
 #include "scenes/popups/NoInternetTemplate.h"
@@ -38,6 +40,8 @@ PopupsContainer PopupTemplates() {
         LoseTemplate(),
         MoreHintTemplate(),
         DropBoxTemplate(),
+        LTRoomTemplate(),
         EmptyPopup<PopupSettings>("Settings"),
+        DailyPopupTemplate(),
     }};
 }

@@ -10,5 +10,6 @@
 #include "scenes/kit/Placement.h"
 #include "scenes/kit/PopupFrame.h"
 #include "scenes/kit/ProgressBar.h"
+#include "scenes/kit/RewardIcons.h"
 #include "scenes/kit/Style.h"
 #include "scenes/kit/Surfaces.h"

@@ -4,6 +4,7 @@
 #include <span>
 
 #include "home/CanvasHome.h"
+#include "home/map/LevelTree.h"
 #include "platform/ads.h"
 #include "platform/ui.h"
 #include "shell/popups/UIManager.h"
@@ -21,6 +22,9 @@ constexpr float SecondsBeforeDeclining = 15.0f;
 bool IsCovered() { return LoadSceneManager::Ins()->Transition()->Object().ActiveSelf(); }
 
 bool IsHomeShown() { return CanvasHome::Ins() && CanvasHome::Ins()->IsActive(); }
+
+// The level map's sticking sequence has the home interface out of the way until it ends.
+bool IsMapSettled() { return !LevelTree::Ins() || !LevelTree::Ins()->IsInSequence(); }
 
 bool IsWithinReach(const Button& button) {
     const Vector2 point = GameFlow::PressPoint(button);
@@ -50,9 +54,10 @@ std::string GameFlow::Whereabouts() {
     return IsHomeShown() ? "the home screen" : "the in-game screen";
 }
 
-bool GameFlow::IsAtHome() { return IsHomeShown() && !IsCovered(); }
+bool GameFlow::IsAtHome() { return IsHomeShown() && !IsCovered() && IsMapSettled(); }
 
 const Button* GameFlow::NextButton(float idleSeconds) {
+    if (IsHomeShown() && !IsMapSettled()) return nullptr;
     if (const Button* button = FindWithinReach(ButtonsLeadingOn)) return button;
     return idleSeconds < SecondsBeforeDeclining ? nullptr : FindWithinReach(ButtonsDeclining);
 }

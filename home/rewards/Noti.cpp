@@ -17,3 +17,10 @@ void Noti::Play() {
 }
 
 void Noti::SetCount(int count) { countText->SetText(std::to_string(count)); }
+
+void Noti::ShowCount(int count) {
+    Object().SetActive(count > 0);
+    if (count <= 0) return;
+    SetCount(count);
+    Play();
+}

@@ -11,4 +11,6 @@ public:
     // Starts the endless pulse.
     void Play();
     void SetCount(int count);
+    // Shown with the count and pulsing while there is something to count, else hidden.
+    void ShowCount(int count);
 };

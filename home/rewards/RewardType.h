@@ -1,5 +1,9 @@
 #pragma once
 
+#include <array>
+
+#include "core/utils/EnumExtensions.h"
+
 // The numbers are stored in configuration and are the slots of the reward show.
 enum class RewardType {
     None = -1,
@@ -12,3 +16,16 @@ enum class RewardType {
     QuestXP = 6,
     FreeSpin = 7,
 };
+
+constexpr auto MembersOf(RewardType) {
+    using enum RewardType;
+    return std::array<EnumMember<RewardType>, 9>{{{None, "None"},
+                                                  {Coin, "Coin"},
+                                                  {UnlimitedLife, "UnlimitedLife"},
+                                                  {Booster1, "Booster1"},
+                                                  {Booster2, "Booster2"},
+                                                  {Booster3, "Booster3"},
+                                                  {Ticket, "Ticket"},
+                                                  {QuestXP, "QuestXP"},
+                                                  {FreeSpin, "FreeSpin"}}};
+}

@@ -100,6 +100,14 @@ void MeshFold::OnUpdate() {
         GenerateMesh();
 }
 
+Tween MeshFold::Flatten(Vector3 dragPoint, Vector3 pinPoint, float duration, Ease ease) {
+    const Vector3 halfSize(bound / 2, 1);
+    dragPointTransform->SetLocalPosition(Vector3::Scale(dragPoint, halfSize));
+    pinPointTransform->SetLocalPosition(Vector3::Scale(pinPoint, halfSize));
+    Tweens::Kill(*dragPointTransform);
+    return Tweens::LocalMove(*dragPointTransform, pinPointTransform->LocalPosition(), duration).SetEase(ease);
+}
+
 bool MeshFold::IsPointInsideBound(Vector2 point) const { return IsPointInsideExtrudedBound(point, 0); }
 
 bool MeshFold::IsPointInsideExtrudedBound(Vector2 point, float extrudedRadius) const {

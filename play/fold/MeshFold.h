@@ -4,6 +4,7 @@
 
 #include "platform/engine.h"
 #include "platform/render.h"
+#include "platform/tween.h"
 
 namespace Utilities {
 
@@ -28,6 +29,8 @@ public:
     bool GenerateMesh(Vector2 size, Vector2 pinPoint, Vector2 dragPoint);
     // Rebuilds the mesh if a point has moved. The driver calls it every frame.
     void OnUpdate();
+    // Puts both points on the sprite (-1 to 1 across it) and glides the drag point onto the pin, which unfolds it.
+    Tween Flatten(Vector3 dragPoint, Vector3 pinPoint, float duration, Ease ease);
 
     // The sprite's width and height in world units, centred on this object.
     Vector2 Bound() const { return bound; }

@@ -21,13 +21,7 @@ void Sticking::Stick(SpriteRenderer& spriteRenderer, Vector3 dragPoint, Vector3 
     meshFold->UpdateSprite(spriteRenderer, dragPoint, pinPoint);
     DeferredCallExtensions::InvokeNextFrame(this, [this] { ShowFold(true); });
 
-    const Vector3 halfSize(meshFold->Bound() / 2, 1);
-    Transform& drag = *meshFold->dragPointTransform;
-    Transform& pin = *meshFold->pinPointTransform;
-    drag.SetLocalPosition(Vector3::Scale(dragPoint, halfSize));
-    pin.SetLocalPosition(Vector3::Scale(pinPoint, halfSize));
-    Tweens::Kill(drag);
-    Tweens::LocalMove(drag, pin.LocalPosition(), timeRunning).SetEase(ease).OnComplete([this, onComplete] {
+    meshFold->Flatten(dragPoint, pinPoint, timeRunning, ease).OnComplete([this, onComplete] {
         Stop();
         if (onComplete) onComplete();
         Recycle();

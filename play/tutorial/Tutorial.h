@@ -1,21 +1,71 @@
 #pragma once
 
 #include "core/SingletonComponent.h"
+#include "platform/ui.h"
 
-// The drag tutorial and the zoom marker of the first level. It shows nothing yet.
+class StickerOption;
+class Sticker;
+
+// The first level's teaching: a hand that drags a tray option onto its target until three stickers are stuck, then a
+// marker on the next target until the player pans, zooms or places a sticker.
 class Tutorial final : public SingletonComponent<Tutorial> {
 public:
+    // The hand's round: -1 idle, 0 pressing on the option, 1 on its way, 2 resting on the target, 3 pausing.
+    enum State { Idle = -1, Pressing = 0, Moving = 1, Resting = 2, Pausing = 3 };
+
     // Set by the scene builder.
-    int hintTutorialStickerIndex = 12;
+    int tutorialCount = 3;              // stuck stickers that end the drag tutorial
+    int hintTutorialStickerIndex = 12;  // stuck stickers of one stage that start the hint tutorial
+    float handSpeed = 0.5f;             // world units per second
+    Ref<RectTransform> handTransform;
+    Ref<CanvasGroup> handGroup;
+    Ref<SceneObject> downObj;  // the hand pressed
+    Ref<SceneObject> upObj;    // and released
+    Ref<Image> circleImage;    // the press ripple
+    Ref<RectTransform> circleTransform;
+    Ref<RectTransform> zoomTransform;
 
-    // The number of stickers stuck in one stage that starts the hint tutorial.
     int HintTutorialStickerIndex() const { return hintTutorialStickerIndex; }
+    bool IsDragTutoring() const { return isDragTutoring; }
+    bool IsZoomTutoring() const { return isZoomTutoring; }
+    int CurrentState() const { return state; }
+    // Stickers stuck, counted from those already in the stage when the tutorial began.
+    int Count() const { return count; }
 
-    bool IsDragTutoring() const { return false; }
-    void StartDragTutorial() {}
-    void NextDragTutorial() {}
-    void StopDragTutorial() {}
+    void StartDragTutorial();
+    // A stick effect has begun.
+    void NextDragTutorial();
+    // For good: the player record no longer asks for it.
+    void StopDragTutorial();
+    // The marker on the next target.
+    void StartZoomTutorial();
+    void StopZoomTutorial();
+    // The hand's released and pressed pictures; the press also sends a ripple out from the option.
+    void Up();
+    void Down();
 
-    bool IsZoomTutoring() const { return false; }
-    void StopZoomTutorial() {}
+protected:
+    void Update() override;
+
+private:
+    // Picks the option that leads with the next sticker. Without one the hand stays hidden until the next stick.
+    void ChooseOption();
+    // One round, from the press on the option.
+    void Demonstrate();
+    void MoveHand();
+    void Rest();
+    void Pause();
+    // Ends what the last round still had pending.
+    void CancelRound();
+    void HideHand();
+    Vector3 OnCanvas(Vector3 position) const;
+    Transform& Holder() const;
+    Transform& Target() const;
+
+    int state = Idle;
+    int count = 0;
+    float delay = 0;
+    Ref<StickerOption> dragTutOption;
+    bool isDragTutoring = false;
+    bool isZoomTutoring = false;
 };

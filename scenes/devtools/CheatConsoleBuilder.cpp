@@ -11,8 +11,10 @@
 #include "devtools/cheat/actions/CheatHideUI.h"
 #include "devtools/cheat/actions/CheatHint.h"
 #include "devtools/cheat/actions/CheatLevel.h"
+#include "devtools/cheat/actions/CheatQuest.h"
 #include "devtools/cheat/actions/CheatSpin.h"
 #include "devtools/cheat/actions/CheatTimer.h"
+#include "home/features/daily_quest/QuestType.h"
 #include "platform/textinput.h"
 #include "scenes/devtools/DevPanel.h"
 #include "scenes/kit.h"
@@ -23,11 +25,14 @@ using namespace DevPanel;
 namespace {
 
 constexpr float ButtonSize = 100;
-constexpr Vector2 PanelSize{640, 1180};
+// On the right edge, clear of the board's middle and of the top bar, where a release would snap it anyway.
+constexpr Vector2 ButtonStart{480, 420};
+constexpr Vector2 PanelSize{640, 680};  // as tall as its rows
 constexpr Color ButtonColor{0.85f, 0.25f, 0.35f, 0.95f};
 constexpr Color FieldColor{1, 1, 1, 0.95f};
 constexpr Color CloseColor{0.55f, 0.55f, 0.55f};
 constexpr float WideControl = 300;
+constexpr float FieldFontSize = 26;
 
 template <class T>
 T& Bind(Button& button, std::unique_ptr<T> action) {
@@ -59,9 +64,19 @@ InputField& AddField(HorizontalLayoutGroup& row) {
     Image& face = Kit::AddColor(AddWideCell(row, "InputField"), "Face", FieldColor);
     face.SetRaycastTarget(true);
     auto& field = face.Object().AddComponent<InputField>();
-    field.SetTextLabel(&Kit::AddText(Kit::AddRect(face, "Text", Kit::Stretch(12, 0, 12, 0)), "", {},
-                                     Style::FontSize::Body));
+    field.SetTextLabel(&Kit::AddText(Kit::AddRect(face, "Text", Kit::Stretch(12, 0, 12, 0)), "", {}, FieldFontSize));
     return field;
+}
+
+Dropdown& AddQuestTypes(HorizontalLayoutGroup& row) {
+    Image& face = Kit::AddColor(AddWideCell(row, "Dropdown"), "Face", FieldColor);
+    face.SetRaycastTarget(true);
+    auto& dropdown = face.Object().AddComponent<Dropdown>();
+    dropdown.SetCaptionLabel(&Kit::AddText(face, "", Kit::Stretch(12, 0, 12, 0), FieldFontSize));
+    std::vector<std::string> names;
+    for (const auto& member : MembersOf(HomeFeatures::DailyQuest::QuestType{})) names.emplace_back(member.Name);
+    dropdown.SetOptions(std::move(names));
+    return dropdown;
 }
 
 void AddPanelRows(Component& panel) {
@@ -79,12 +94,16 @@ void AddPanelRows(Component& panel) {
     InputField& levelField = AddField(level);
     Bind(AddRowButton(level, "Go To Level"), std::make_unique<CheatLevel>()).inputField = &levelField;
 
+    HorizontalLayoutGroup& quest = AddControlRow(panel, "QuestRow", 60, true);
+    Dropdown& types = AddQuestTypes(quest);
+    Bind(AddRowButton(quest, "Complete Quest"), std::make_unique<CheatQuest>()).dropdown = &types;
+
     Button& timer = CreateButton(panel, "Timer");
     Bind(timer, std::make_unique<CheatTimer>()).text = timer.Object().GetComponentInChildren<Label>();
 }
 
 CheatButton& AddFloatingButton(CheatConsole& console, RectTransform& canvas) {
-    CanvasGroup& group = Kit::AddGroup(console, "CheatButton", Kit::At({}, ButtonSize));
+    CanvasGroup& group = Kit::AddGroup(console, "CheatButton", Kit::At(ButtonStart, ButtonSize));
     Image& face = Kit::AddImage(group, Arts::Circle, {}, ButtonColor);
     face.SetRaycastTarget(true);
     DevPanel::ShowText(Kit::AddRect(face, "Text"), "CHEAT", 22);

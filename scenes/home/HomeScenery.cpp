@@ -6,11 +6,11 @@
 namespace {
 
 constexpr Art Village{"village"};
-// Wider than the reference screen, so that it also fills a tablet's.
-constexpr Vector2 VillageSize{1600.0f, 1300.0f};
+constexpr Art StarSky{"map/star_sky"};
 constexpr Color Zenith = Color::Hex(0x8FD3F0);
 constexpr Color Horizon = Color::Hex(0xFFF6E3);
 constexpr Vector2 CloudShape{1.0f, 0.53f};
+constexpr float StarsAlpha = 0.7f;
 
 struct CloudPlace {
     Vector2 Anchor;
@@ -30,6 +30,10 @@ Image& AddHomeScenery(Component& parent) {
         drift.autoStart = true;
         drift.duration = 3.5f;
     }
-    Kit::AddImage(sky, Village, Kit::At({}, VillageSize, Anchor::Bottom).WithPivot(Anchor::Bottom));
+    Image& stars = Kit::AddColor(sky, "StarSky", Style::White.WithAlpha(StarsAlpha));
+    stars.SetSprite(Kit::SpriteOf(StarSky));
+    stars.SetType(ImageType::Tiled);
     return sky;
 }
+
+Image& AddVillage(Component& parent, const Placement& placement) { return Kit::AddImage(parent, Village, placement); }

@@ -21,6 +21,8 @@ inline constexpr Art Pill{"pill", 42, 0, 42, 0};
 inline constexpr Art Ribbon{"ribbon", 114, 0, 114, 0};
 inline constexpr Art BarTrack{"bar_track", 30, 0, 30, 0};
 inline constexpr Art BarFill{"bar_fill", 22, 0, 22, 0};
+// A filled picture is not sliced, so a fill by amount is drawn at its full length.
+inline constexpr Art BarFillLong{"bar_fill_long"};
 inline constexpr Art Badge{"badge"};
 
 // Button faces.

@@ -48,6 +48,7 @@ inline constexpr int Background = -1000;
 inline constexpr int LoadScreen = 0;
 inline constexpr int BoardEffects = 10000;  // above every sticker
 inline constexpr int GameScreen = 20000;
+inline constexpr int Tutorial = 20500;  // over the tray and a lifted sticker
 inline constexpr int HomeScreen = 21000;
 inline constexpr int MapStickerOption = 21500;  // a map sticker that the player can pick up, over the map
 // The overlays. The automatic player's panel stays within reach over a popup and while it holds a sticker.

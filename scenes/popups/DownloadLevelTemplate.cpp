@@ -6,8 +6,6 @@
 namespace {
 
 constexpr Art RoomCards{"room_cards"};
-// A filled picture is not sliced, so the fill is drawn at its full length.
-constexpr Art LongBarFill{"bar_fill_long"};
 
 constexpr Vector2 BoxSize{Style::PopupWidth, 1200.0f};
 constexpr Vector2 RewardPosition{16.0f, -150.0f};
@@ -31,7 +29,7 @@ void AddProgress(PopupDownloadLevel& popup, RectTransform& box) {
         &Kit::AddText(group, "", Kit::At({0, StatusY - 30}, {760, 60}), Style::FontSize::Body, Style::SoftInk);
 
     const ProgressBar bar = Kit::AddProgressBar(group, {0, ButtonY}, 640, Anchor::Center, 84);
-    bar.Fill.SetSprite(Kit::SpriteOf(LongBarFill));
+    bar.Fill.SetSprite(Kit::SpriteOf(Arts::BarFillLong));
     bar.Fill.SetType(ImageType::Filled);
     popup.imgProgressBar = &bar.Fill;
     popup.pecentProgress = &bar.Text;

@@ -2,6 +2,7 @@
 
 #include "core/WaitFor.h"
 #include "platform/reachability.h"
+#include "shell/GamePref.h"
 
 void CheckInternetManager::Init() {
     if (!isContinuousCheck) return;
@@ -10,6 +11,11 @@ void CheckInternetManager::Init() {
 }
 
 bool CheckInternetManager::IsInternetAvailable() const { return Reachability::IsReachable(); }
+
+bool CheckInternetManager::IsPlayHeld() const {
+    const auto& conf = GamePref::Ins().CachedCheckInternetConf;
+    return conf && conf->CheckOnPlay && !IsInternetAvailable();
+}
 
 Routine CheckInternetManager::CheckRoutine() {
     while (true) {

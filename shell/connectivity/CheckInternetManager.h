@@ -15,6 +15,8 @@ public:
     // Starts polling when the check is continuous.
     void Init();
     bool IsInternetAvailable() const;
+    // The connectivity configuration asks for a network before a level starts, and there is none.
+    bool IsPlayHeld() const;
 
 private:
     Routine CheckRoutine();

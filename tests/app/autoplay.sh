@@ -56,7 +56,11 @@ ThreeLevelsTwice)
     [[ $(grep -c '"name":"af_first_open"' "$data/events.jsonl") == 1 ]] || fail "events.jsonl has not one first open"
     ;;
 TwelveLevels)
-    play --levels 12 --seed 7
+    # Every first clear plays the level map's sticking sequence before the next level is started.
+    play --levels 12 --seed 7 >"$work/first"
+    play --levels 12 --seed 7 >"$work/second"
+    diff "$work/first" "$work/second"
+    grep "Levels won: *12 of 12" "$work/second"
     expect_saved_level 12
     # The download popup reports its end at error level, whatever the outcome.
     if grep -i '^\[error\]' "$data/talvoren.log"* | grep -v "Download ALl Level"; then fail "errors were logged"; fi

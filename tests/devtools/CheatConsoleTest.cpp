@@ -2,6 +2,8 @@
 
 #include "devtools/cheat/CheatButton.h"
 #include "devtools/cheat/CheatConsole.h"
+#include "home/features/daily_quest/DailyQuestConf.h"
+#include "home/features/daily_quest/DailyQuestPref.h"
 #include "platform/prefs.h"
 #include "platform/settings.h"
 #include "platform/textinput.h"
@@ -13,6 +15,7 @@
 #include "tests/support/UIWorld.h"
 #include "tests/support/VectorMatchers.h"
 
+using namespace HomeFeatures::DailyQuest;
 using Dravik::Toolkit::CheatButton;
 using Dravik::Toolkit::CheatConsole;
 
@@ -61,12 +64,12 @@ TEST_F(CheatConsoleTest, SnapsToTheNearerEdgeAndPullsACornerIn) {
 }
 
 TEST_F(CheatConsoleTest, ATapOpensThePanelAndADragMovesTheButtonWhichGlidesToTheEdgeInUnscaledTime) {
-    world.mouse.Click(ScreenPoint({}));
+    world.mouse.Click(ScreenPoint(ButtonAt()));
     EXPECT_TRUE(IsPanelShown());
     console->CloseCheatPanel();
 
     Time::SetTimeScale(0.25f);
-    world.mouse.Press(ScreenPoint({}));
+    world.mouse.Press(ScreenPoint(ButtonAt()));
     world.mouse.Glide(ScreenPoint({-300, 850}));
     EXPECT_EQ(ButtonAt(), Vector2(-300, 850));
     world.mouse.Release();
@@ -98,7 +101,7 @@ TEST_F(HiddenCheatConsoleTest, FadesAfterASecondAtCreationAfterADragAndAfterTheP
     };
     expectFade("at creation");
 
-    world.mouse.Press(ScreenPoint({}));
+    world.mouse.Press(ScreenPoint(ButtonAt()));
     world.mouse.Glide(ScreenPoint({100, 100}), 4);
     EXPECT_EQ(Alpha(), 1);
     world.mouse.Release();
@@ -152,6 +155,13 @@ struct CheatPanelTest : testing::Test {
         SceneObject::Find(row)->GetComponentInChildren<InputField>()->SetText(text);
     }
     void Press(const std::string& button) { world.Pointer().ClickButton("Button_" + button); }
+    static int QuestProgress(QuestType type) {
+        const QuestData* data = DailyQuestPref::Ins().QuestDataDict.Find(type);
+        return data ? data->Current : 0;
+    }
+    static void ChooseQuest(QuestType type) {
+        SceneObject::Find("QuestRow")->GetComponentInChildren<Dropdown>()->SetValue(static_cast<int>(type));
+    }
 
     CheatPanelTest() { Settings::Set(CheatConsole::SettingKey, "true"); }
 
@@ -231,8 +241,25 @@ TEST_F(CheatPanelTest, TheCompleteLevelCheatEndsAFirstClearWithoutTheWin) {
 TEST_F(CheatPanelTest, TheCompleteLevelCheatOnAReplayLeavesTheProgressAlone) {
     world.LaunchToHome(3);
     world.OpenLevel(1);
+    const int quest = QuestProgress(QuestType::CompleteLevel);
     OpenPanel();
     Press("Complete Level");
     EXPECT_EQ(GamePref::Ins().LevelIndex, 3);
     EXPECT_FALSE(GamePref::Ins().IsLTSticking);
+    EXPECT_EQ(QuestProgress(QuestType::CompleteLevel), quest);
+}
+
+TEST_F(CheatPanelTest, TheQuestCheatAdvancesAQuestByItsWholeTargetAndSkipsAnUnconfiguredOne) {
+    world.LaunchToHome(3);
+    const int target = DailyQuestConf::Ins().QuestConfigDict.Find(QuestType::CompleteSticker)->Target;
+    OpenPanel();
+    ChooseQuest(QuestType::CompleteSticker);
+    Press("Complete Quest");
+    EXPECT_EQ(QuestProgress(QuestType::CompleteSticker), target);
+
+    DailyQuestConf::Ins().QuestConfigDict.Remove(QuestType::Revive);
+    ChooseQuest(QuestType::Revive);
+    Press("Complete Quest");
+    EXPECT_EQ(QuestProgress(QuestType::Revive), 0);
+    EXPECT_EQ(world.Logs().Warnings().size(), 1u);
 }

@@ -4,6 +4,8 @@
 
 #include "tools/rooms/output/ContentFiles.h"
 #include "tools/rooms/plans/Rooms.h"
+#include "tools/rooms/ui/MapArt.h"
+#include "tools/rooms/ui/TutorialArt.h"
 
 namespace {
 
@@ -14,10 +16,14 @@ void Write(const std::filesystem::path& path, const std::string& text) {
 }
 
 void Generate(const std::filesystem::path& content) {
-    const Files files = ContentFiles(AllRooms());
+    Files files = ContentFiles(AllRooms());
+    files.merge(TutorialArt());
+    files.merge(MapArtFiles());
     // An earlier run's folders go first, so that the sprite of a renamed sticker does not linger.
     if (std::filesystem::exists(content / "levels.json")) {
-        for (const char* folder : {"rooms", "pictures", "remote"}) std::filesystem::remove_all(content / folder);
+        for (const char* folder : {"rooms", "pictures", "remote", "ui/tutorial", "ui/map"}) {
+            std::filesystem::remove_all(content / folder);
+        }
     }
     for (const auto& [name, text] : files) Write(content / name, text);
 }

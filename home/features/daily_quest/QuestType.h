@@ -6,6 +6,7 @@
 
 namespace HomeFeatures::DailyQuest {
 
+// Stored and configured by number.
 enum class QuestType {
     Login = 0,
     RewardedAd = 1,
@@ -26,5 +27,8 @@ constexpr auto MembersOf(QuestType) {
                                                  {Booster, "Booster"},
                                                  {Spin, "Spin"}}};
 }
+
+// A quest is claimable once complete, and claimed until the next day.
+enum class QuestState { InProgress = 0, Complete = 1, Claimed = 2 };
 
 }  // namespace HomeFeatures::DailyQuest

@@ -20,6 +20,7 @@ struct Padding {
 // their anchored y, negative, from its top edge.
 class LayoutGroup : public LayoutController, public ILayoutSource {
 public:
+    const Padding& GetPadding() const { return padding; }
     void SetPadding(const Padding& value) { ChangeSetting(padding, value); }
 
     // Upper left by default.

@@ -45,6 +45,51 @@ struct Content {
     }
 };
 
+Json Reward(int type, int amount) { return {{"Type", type}, {"Amount", amount}}; }
+
+// Numbers of the game's reward types.
+constexpr int Coin = 0;
+constexpr int Hint = 2;
+constexpr int Ticket = 5;
+constexpr int XP = 6;
+constexpr int Spin = 7;
+
+// A quest of every type, by type number, and a week of four tiers whose widths are the steps between them.
+Json DailyQuestConf() {
+    const Json quests[] = {{{"Target", 1}, {"Rewards", {Reward(Coin, 20), Reward(XP, 10)}}},
+                           {{"Target", 2}, {"Rewards", {Reward(Coin, 40), Reward(XP, 20)}}},
+                           {{"Target", 3}, {"Rewards", {Reward(Coin, 60), Reward(XP, 30)}}},
+                           {{"Target", 60}, {"Rewards", {Reward(Coin, 40), Reward(XP, 20)}}},
+                           {{"Target", 2}, {"Rewards", {Reward(Hint, 1), Reward(XP, 10)}}},
+                           {{"Target", 2}, {"Rewards", {Reward(Coin, 30), Reward(XP, 15)}}},
+                           {{"Target", 2}, {"Rewards", {Reward(Ticket, 1), Reward(XP, 10)}}}};
+    Json keys = Json::array();
+    Json values = Json::array();
+    for (const Json& quest : quests) {
+        keys.push_back(keys.size());
+        values.push_back(quest);
+    }
+    const std::pair<int, Json> tiers[] = {{100, Json::array({Reward(Coin, 100)})},
+                                          {250, Json::array({Reward(Hint, 2)})},
+                                          {450, Json::array({Reward(Coin, 200), Reward(Ticket, 1)})},
+                                          {700, Json::array({Reward(Coin, 300), Reward(Spin, 1)})}};
+    Json track = Json::array();
+    int milestone = 0;
+    for (const auto& [next, rewards] : tiers) {
+        track.push_back({{"XPMilestone", next}, {"XPRequired", next - milestone}, {"RewardConfigs", rewards}});
+        milestone = next;
+    }
+    return {{"QuestConfigDict", {{"keys", keys}, {"values", values}}}, {"XPRewardConfigs", track}};
+}
+
+Json DailyRewardConf() {
+    return {{"FreeAmount", 5},
+            {"FreeDelay", 3600},
+            {"AdDelay", 300},
+            {"FreeRewardConfig", Reward(Coin, 25)},
+            {"AdRewardConfigs", {Reward(Coin, 50), Reward(Hint, 1), Reward(Coin, 100), Reward(Ticket, 1)}}};
+}
+
 Json Confs(size_t roomCount) {
     Json order = Json::array();
     for (size_t id = 0; id < roomCount; ++id) order.push_back({{"Id", id}, {"Duration", LevelDuration}});
@@ -55,7 +100,10 @@ Json Confs(size_t roomCount) {
                     {"DownloadLevelReward", 2},
                     {"SnapDistance", 1.0},
                     {"LevelConfigArray", {{"LevelConfigs", order}}}};
-    return {{"GameConf", game}, {"CheckInternetConf", {{"CheckOnOpen", false}, {"CheckOnPlay", false}}}};
+    return {{"GameConf", game},
+            {"CheckInternetConf", {{"CheckOnOpen", false}, {"CheckOnPlay", false}}},
+            {"DailyQuestConf", DailyQuestConf()},
+            {"DailyRewardConf", DailyRewardConf()}};
 }
 
 }  // namespace

@@ -1,0 +1,9 @@
+#include "home/effects/PlayParticles.h"
+
+#include "platform/particles.h"
+
+void PlayParticles::Play() {
+    for (UIParticleEffect* system : particles) {
+        if (system) system->Play();
+    }
+}

@@ -1,0 +1,5 @@
+#pragma once
+
+#include "home/popups/PopupLTRoom.h"
+
+Prefab<PopupLTRoom> LTRoomTemplate();
