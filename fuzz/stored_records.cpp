@@ -21,7 +21,7 @@ TestWorld& World() {
 void NewRun() {
     World().Restart();
     World().Logs().Clear();
-    SpawnRecordManagers();
+    SpawnClockManagers();
 }
 
 template <class T>
@@ -35,20 +35,20 @@ std::string ReadAndSave(const std::string& rule) {
     return Prefs::GetString(T::FullName);
 }
 
+// What a record made fresh writes. It may hold today's date, so it is made again once the cached one differs.
 template <class T>
-const std::string& FreshText() {
-    static const std::string fresh = [] {
-        World().RestartAsNewPlayer();
-        NewRun();
-        return ReadAndSave<T>("a fresh record");
-    }();
-    return fresh;
+bool IsFresh(const std::string& written) {
+    static std::string fresh;
+    if (written == fresh) return true;
+    World().RestartAsNewPlayer();
+    NewRun();
+    fresh = ReadAndSave<T>("a fresh record");
+    return written == fresh;
 }
 
 template <class T>
 void Check(const std::string& text) {
     const std::string key = T::FullName;
-    const std::string& fresh = FreshText<T>();
     World().RestartAsNewPlayer();
     NewRun();
     Prefs::SetString(key, text);
@@ -57,7 +57,6 @@ void Check(const std::string& text) {
 
     const std::string written = ReadAndSave<T>(key + " read");
     const bool isRefused = !World().Logs().Errors().empty();
-    if (!isObject) Fuzz::Expect(written == fresh, key + ": text that is no JSON object gives a fresh record");
     if (!isObject || isRefused) {
         Fuzz::Expect(Prefs::GetString(key + ".unreadable") == text, key + ": refused text is kept aside");
     } else {
@@ -67,6 +66,8 @@ void Check(const std::string& text) {
     NewRun();
     Fuzz::Expect(ReadAndSave<T>(key + " read again") == written, key + ": what was written reads back the same");
     Fuzz::Expect(World().Logs().Errors().empty(), key + ": what was written reads without an error");
+    // Last, since it may begin a run on an empty store.
+    if (!isObject) Fuzz::Expect(IsFresh<T>(written), key + ": text that is no JSON object gives a fresh record");
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <set>
+#include <stdexcept>
 
 #include "platform/content.h"
 #include "platform/content/BundleCache.h"
@@ -32,10 +33,12 @@ namespace {
 
 constexpr int Kills = 50;
 
-pid_t StartChild(const std::string& data, const std::string& side, int seed) {
+// The child's log lines go to `log`, to be read when it fails.
+pid_t StartChild(const std::string& data, const std::string& side, int seed, const std::string& log) {
     const pid_t child = fork();
     if (child == 0) {
         const std::string seedText = std::to_string(seed);
+        if (!freopen(log.c_str(), "a", stdout) || !freopen(log.c_str(), "a", stderr)) _exit(126);
         execl(TALVOREN_KILL_CHILD, TALVOREN_KILL_CHILD, data.c_str(), side.c_str(), seedText.c_str(), nullptr);
         _exit(127);
     }
@@ -44,6 +47,8 @@ pid_t StartChild(const std::string& data, const std::string& side, int seed) {
 
 // Lets the child play for about that long, then kills it, unless it ended first. Whether it was killed.
 bool KillAfter(pid_t child, int milliseconds) {
+    // A failed fork gives -1, and a kill of -1 would reach every process.
+    if (child <= 0) throw std::runtime_error("the child could not be started");
     for (int waited = 0; waited < milliseconds; waited += 10) {
         if (waitpid(child, nullptr, WNOHANG) == child) return false;
         usleep(10'000);
@@ -71,7 +76,10 @@ std::vector<SqliteDatabase::Row> KeptAsideKeys(const std::string& path) {
 // What a start on the folder finds: the records read without an error, and the content it takes as present.
 class NextStart {
 public:
-    explicit NextStart(const std::string& data) : world(EngineOptions{.dataFolder = data}) { SpawnContentManagers(); }
+    explicit NextStart(const std::string& data) : world(EngineOptions{.dataFolder = data}) {
+        SpawnClockManagers();
+        SpawnContentManagers();
+    }
 
     void ExpectRecordsReadCleanly() {
         ForEachStoredRecord([]<class T>() { T::Ins(); });
@@ -81,7 +89,8 @@ public:
     int LevelIndex() { return GamePref::Ins().LevelIndex; }
 
     // Every level counted as downloaded has all its files, and every level whose files are all here loads.
-    void ExpectContentWhole(std::set<std::string>& loaded, int& partial) {
+    // Counts the bundles still missing files, and those of them that a kill cut short.
+    void ExpectContentWhole(std::set<std::string>& loaded, int& missingBundles, int& partial) {
         const ContentCatalog catalog = CatalogSource().Catalog();
         Assets& assets = *Assets::Ins();
         for (int level = 0; level < assets.LevelCount(); ++level) {
@@ -93,9 +102,8 @@ public:
                 EXPECT_THAT(*missing, IsEmpty()) << "level " << level << " counts as downloaded";
             }
             const CatalogEntry* entry = catalog.FindEntry(room.RuntimeKey());
-            if (!entry->IsLocal() && !missing->empty() && std::ssize(*missing) < BundleCountOf(catalog, *entry)) {
-                ++partial;
-            }
+            missingBundles += !missing->empty();
+            partial += !missing->empty() && std::ssize(*missing) < BundleCountOf(catalog, *entry);
             if (!missing->empty() || !loaded.insert(room.RuntimeKey()).second) continue;
             EXPECT_TRUE(RoomData::Load(*Content::PathOf(*entry))) << "level " << level;
         }
@@ -120,13 +128,16 @@ TEST(KillTest, FiftyKillsOfThePlayingGameLeaveOneWholeSaveEachTime) {
     const std::string side = folder.Path() + "/saves";
     const std::string database = data + "/prefs.db";
     RandomGenerator moments(16);
+    const std::string log = folder.Path() + "/child.log";
     std::set<std::string> loaded;
-    int level = 0, insideSaves = 0, insideDownloads = 0;
+    int level = 0, insideSaves = 0, insideDownloads = 0, missingBundles = 1;
     for (int kill = 0; kill < Kills; ++kill) {
-        SCOPED_TRACE("kill " + std::to_string(kill));
-        // Now and then a longer run, so that levels are won between kills.
-        const int milliseconds = kill % 5 == 4 ? moments.Range(8'000, 16'000) : moments.Range(300, 4'000);
-        ASSERT_TRUE(KillAfter(StartChild(data, side, kill), milliseconds)) << "the child ended by itself";
+        SCOPED_TRACE("kill " + std::to_string(kill) + "; the child's log is " + log);
+        // Short runs while bundles remain, to cut downloads short; now and then a longer one, to win a level.
+        const int milliseconds = kill % 5 == 4 ? moments.Range(4'000, 8'000)
+                                 : missingBundles ? moments.Range(200, 1'500)
+                                                  : moments.Range(200, 2'500);
+        ASSERT_TRUE(KillAfter(StartChild(data, side, kill, log), milliseconds)) << "the child ended by itself";
 
         ASSERT_THAT(SqliteDatabase(database).Run("PRAGMA integrity_check"), ElementsAre(SqliteDatabase::Row{"ok"}));
         const std::vector<SaveReport::Records> candidates = SaveReport::Candidates(side);
@@ -139,7 +150,8 @@ TEST(KillTest, FiftyKillsOfThePlayingGameLeaveOneWholeSaveEachTime) {
         EXPECT_GE(next.LevelIndex(), level) << "a save was lost";
         level = next.LevelIndex();
         int partial = 0;
-        next.ExpectContentWhole(loaded, partial);
+        missingBundles = 0;
+        next.ExpectContentWhole(loaded, missingBundles, partial);
         insideDownloads += partial > 0;
         if (HasFailure()) return;
     }
