@@ -49,6 +49,12 @@ EngineOptions OptionsFor(const CommandLine& line) {
     return options;
 }
 
+// The terminal shows the lines from this level up; the log file keeps them all.
+void ShowLogLevel(const std::string& name) {
+    if (const std::optional<LogLevel> level = Log::LevelNamed(name)) return Log::SetConsoleLevel(*level);
+    Log::Warning(Format("log.level \"{0}\" is none of info, warning and error; the terminal shows warnings", name));
+}
+
 void Play(const CommandLine& line, AutoplayReport& report) {
     Engine engine(OptionsFor(line));
     for (const auto& [key, value] : line.Settings) {
@@ -57,6 +63,7 @@ void Play(const CommandLine& line, AutoplayReport& report) {
     // Only now that the whole command line is known to be good.
     if (line.Reset) PlayerFolder::Reset(Application::DataFolder());
     const LogFile logFile(Application::DataFolder() + "/" + LogFile::DefaultName);
+    ShowLogLevel(Settings::GetString("log.level"));
     if (line.Seed) Random::Seed(*line.Seed);
     AudioDevice::Open(line.Headless ? AudioOutput::Dummy : AudioOutput::Speakers);
 

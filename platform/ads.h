@@ -2,3 +2,4 @@
 
 #include "platform/ads/AdMediation.h"
 #include "platform/ads/TestAdverts.h"
+#include "platform/sdk/SdkQueue.h"

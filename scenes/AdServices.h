@@ -2,5 +2,6 @@
 
 #include "platform/engine.h"
 
-// Adds AdsManager and MediationManager, with its blocker and its not-loaded notice, under the managers' root.
+// Adds AdsManager with the shipped advert policy, MediationManager with its blocker and its not-loaded notice, and
+// AppOpenAdManager under the managers' root.
 void AddAdServices(Transform& root);

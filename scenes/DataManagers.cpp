@@ -1,11 +1,13 @@
 #include "scenes/DataManagers.h"
 
 #include "core/clock/Times.h"
+#include "home/features/daily_login/DailyLoginConf.h"
 #include "home/features/daily_login/DailyLoginManager.h"
 #include "home/features/daily_quest/DailyQuestConf.h"
 #include "home/features/daily_quest/DailyQuestManager.h"
 #include "home/features/daily_reward/DailyRewardConf.h"
 #include "home/features/daily_reward/DailyRewardManager.h"
+#include "home/features/lucky_spin/SpinConf.h"
 #include "platform/records.h"
 #include "platform/settings.h"
 #include "scenes/AddChild.h"
@@ -24,12 +26,16 @@ struct TuningFile {
     std::shared_ptr<CheckInternetConf> checkInternet;
     std::shared_ptr<HomeFeatures::DailyQuest::DailyQuestConf> dailyQuest;
     std::shared_ptr<HomeFeatures::DailyReward::DailyRewardConf> dailyReward;
+    std::shared_ptr<HomeFeatures::LuckySpin::SpinConf> spin;
+    std::shared_ptr<HomeFeatures::DailyLogin::DailyLoginConf> dailyLogin;
 
     void Members(auto& visit) {
         visit("GameConf", game);
         visit("CheckInternetConf", checkInternet);
         visit("DailyQuestConf", dailyQuest);
         visit("DailyRewardConf", dailyReward);
+        visit("SpinConf", spin);
+        visit("DailyLoginConf", dailyLogin);
     }
 };
 
@@ -52,8 +58,8 @@ T ReadContentFile(const std::string& name) {
 void DataManagers::AddRecords(SceneObject& root) {
     const auto tuning = ReadContentFile<TuningFile>("confs.json");
     AddChild<PrefsSaver>(root.GetTransform(), "PrefsSaver");
-    AddChild<DefaultConfs>(root.GetTransform(), "DefaultConfs").confs = {tuning.game, tuning.checkInternet,
-                                                                         tuning.dailyQuest, tuning.dailyReward};
+    AddChild<DefaultConfs>(root.GetTransform(), "DefaultConfs").confs = {
+        tuning.game, tuning.checkInternet, tuning.dailyQuest, tuning.dailyReward, tuning.spin, tuning.dailyLogin};
     AddChild<AnalyticsManager>(root.GetTransform(), "AnalyticsManager");
 }
 

@@ -3,6 +3,8 @@
 #include "core/PersistentRoot.h"
 #include "devtools/cheat/CheatConsole.h"
 #include "home/features/lucky_spin/SpinManager.h"
+#include "home/features/profile/ProfileManager.h"
+#include "scenes/home/AvatarArt.h"
 #include "platform/render.h"
 #include "platform/settings.h"
 #include "scenes/AdServices.h"
@@ -15,7 +17,6 @@
 #include "scenes/shell/LoadingScreenBuilder.h"
 #include "scenes/shell/ShellBuilder.h"
 #include "services/AppReviewManager.h"
-#include "services/ads/AppOpenAdManager.h"
 #include "shell/connectivity/CheckInternetManager.h"
 #include "shell/startup/GameManager.h"
 #include "shell/startup/Load.h"
@@ -35,6 +36,7 @@ void BuildManagers() {
     DataManagers::AddLevelContent(object);
     DataManagers::AddClock(object);
     AddChild<HomeFeatures::LuckySpin::SpinManager>(root, "SpinManager");
+    AddChild<HomeFeatures::Profile::ProfileManager>(root, "ProfileManager").avatarConfig = AvatarArt();
     AddChild<GameManager>(root, "GameManager");
     AddChild<CheckInternetManager>(root, "CheckInternetManager");
     BuildAudioManager(&root);
@@ -42,7 +44,6 @@ void BuildManagers() {
     AddLoadSceneManager(root);
     AddFloatingRewardLayer(root);
     AddAdServices(root);
-    AddChild<AppOpenAdManager>(root, "AppOpenAdManager");
     AddChild<AppReviewManager>(root, "AppReviewManager");
     // A developer's tool: a player's game carries no cheat button.
     if (Settings::GetBool(Dravik::Toolkit::CheatConsole::SettingKey)) BuildCheatConsole(root);

@@ -1,8 +1,8 @@
 #include "scenes/PopupTemplates.h"
 
-#include "home/popups/PopupSettings.h"
 #include "scenes/features/DailyPopupTemplate.h"
 #include "scenes/kit.h"
+#include "scenes/popups/DailyLoginTemplate.h"
 #include "scenes/popups/DownloadLevelTemplate.h"
 #include "scenes/popups/DropBoxTemplate.h"
 #include "scenes/popups/LTRoomTemplate.h"
@@ -10,24 +10,13 @@
 #include "scenes/popups/MoreHintTemplate.h"
 #include "scenes/popups/NoInternetTemplate.h"
 #include "scenes/popups/PremiumTemplate.h"
+#include "scenes/popups/ProfileTemplate.h"
+#include "scenes/popups/ReviewTemplate.h"
 #include "scenes/popups/ReviveTemplate.h"
+#include "scenes/popups/SettingsTemplate.h"
+#include "scenes/popups/SpinTemplate.h"
 #include "scenes/popups/TicketTemplate.h"
 #include "scenes/popups/WinTemplate.h"
-
-namespace {
-
-// For a popup that has no content yet: its title and a way out.
-template <class T>
-Prefab<T> EmptyPopup(std::string title) {
-    return {title, [title](Transform* parent) -> T& {
-                const PopupFrame frame = Kit::AddPopupFrame(parent, {.Name = title, .Title = title});
-                T& popup = frame.AddPopup<T>();
-                frame.AddCloseButton().OnClick().Bind({&popup, &T::Close});
-                return popup;
-            }};
-}
-
-}  // namespace
 
 PopupsContainer PopupTemplates() {
     return {{
@@ -41,7 +30,11 @@ PopupsContainer PopupTemplates() {
         MoreHintTemplate(),
         DropBoxTemplate(),
         LTRoomTemplate(),
-        EmptyPopup<PopupSettings>("Settings"),
+        SettingsTemplate(),
+        ReviewTemplate(),
         DailyPopupTemplate(),
+        SpinTemplate(),
+        DailyLoginTemplate(),
+        ProfileTemplate(),
     }};
 }

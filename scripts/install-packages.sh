@@ -7,7 +7,7 @@ packages=("$@")
 ((${#packages[@]})) || packages=(
     g++ cmake ninja-build pkg-config
     libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev
-    nlohmann-json3-dev libcurl4-openssl-dev ca-certificates libsqlite3-dev
+    nlohmann-json3-dev libcurl4-openssl-dev libssl-dev ca-certificates libsqlite3-dev
     fonts-dejavu-core tzdata
     libgl1 libegl1 libgl1-mesa-dri xvfb xauth
     libbox2d-dev

@@ -73,12 +73,31 @@ void AutoplaySession::CountProgress() {
 }
 
 void AutoplaySession::WatchForStall() {
-    // A download takes real time, which headless frames outrun, and has time limits of its own.
-    if (std::exchange(isDownloading, false)) return;
-    idleSeconds += Time::UnscaledDeltaTime();
     const float limit = Settings::GetFloat("autoplay.stall_seconds");
-    if (idleSeconds < limit) return;
-    report.Failure = Format("autoplay stalled on {0}: no progress for {1} s", GameFlow::Whereabouts(), limit);
+    wasDownloading = std::exchange(isDownloading, false);
+    if (wasDownloading) {
+        if (!IsDownloadMoving(limit)) Stall(Format("a download moved no byte for {0} s", limit));
+        return;
+    }
+    idleSeconds += Time::UnscaledDeltaTime();
+    if (idleSeconds >= limit) Stall(Format("no progress for {0} s", limit));
+}
+
+bool AutoplaySession::IsDownloadMoving(float limit) {
+    // A download takes real time, which headless frames outrun.
+    const std::chrono::duration<float> still = std::chrono::steady_clock::now() - lastMoveAt;
+    return still.count() < limit;
+}
+
+void AutoplaySession::OnDownloadProgress(int level, int, float fraction) {
+    const std::pair<int, float> mark{level, fraction};
+    if (!wasDownloading || mark != downloadMark) lastMoveAt = std::chrono::steady_clock::now();
+    downloadMark = mark;
+    isDownloading = true;
+}
+
+void AutoplaySession::Stall(const std::string& reason) {
+    report.Failure = Format("autoplay stalled on {0}: {1}", GameFlow::Whereabouts(), reason);
     Application::RequestQuit();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+
 #include "app/autoplay/AutoplayReport.h"
 #include "platform/engine.h"
 
@@ -21,12 +23,18 @@ private:
     Routine PlayRoutine();
     void CountProgress();
     void WatchForStall();
-    void OnDownloadProgress(int, int, float) { isDownloading = true; }
+    // True while the download has moved a byte within the limit, on the wall clock.
+    bool IsDownloadMoving(float limit);
+    void OnDownloadProgress(int level, int, float fraction);
+    void Stall(const std::string& reason);
 
     AutoplayReport& report;
     int firstLevelIndex = 0;
     int lastPassedSticker = 0;
     float idleSeconds = 0.0f;
-    bool isDownloading = false;
+    bool isDownloading = false;                    // in this frame
+    bool wasDownloading = false;                   // in the frame before
+    std::pair<int, float> downloadMark{-1, 0.0f};  // the level and fraction last reported
+    std::chrono::steady_clock::time_point lastMoveAt;
     bool isFinished = false;
 };

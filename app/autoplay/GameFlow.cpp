@@ -4,6 +4,8 @@
 #include <span>
 
 #include "home/CanvasHome.h"
+#include "home/features/daily_login/DailyLoginPref.h"
+#include "home/features/daily_login/PopupDailyLogin.h"
 #include "home/map/LevelTree.h"
 #include "platform/ads.h"
 #include "platform/ui.h"
@@ -34,13 +36,27 @@ bool IsWithinReach(const Button& button) {
     return !hits.empty() && EventSystem::FindHandler(*hits.front().Object, PointerEventKind::Click) == &button.Object();
 }
 
-const Button* FindWithinReach(std::span<const std::string_view> names) {
-    for (const Transform* root : SceneObject::Roots()) {
-        for (const Button* button : root->Object().GetComponentsInChildren<Button>()) {
-            if (std::ranges::count(names, button->Object().Name()) > 0 && IsWithinReach(*button)) return button;
-        }
+const Button* FindWithinReach(const SceneObject& under, std::span<const std::string_view> names) {
+    for (const Button* button : under.GetComponentsInChildren<Button>()) {
+        if (std::ranges::count(names, button->Object().Name()) > 0 && IsWithinReach(*button)) return button;
     }
     return nullptr;
+}
+
+const Button* FindWithinReach(std::span<const std::string_view> names) {
+    for (const Transform* root : SceneObject::Roots()) {
+        if (const Button* button = FindWithinReach(root->Object(), names)) return button;
+    }
+    return nullptr;
+}
+
+// A player takes the login calendar's free share and closes it.
+const Button* CloseOfCollectedLogin() {
+    using namespace HomeFeatures::DailyLogin;
+    const auto* popup = UIManager::Ins()->PopupParent().Object().GetComponentInChildren<PopupDailyLogin>();
+    if (!popup || DailyLoginPref::Ins().TodayCollectState == 0) return nullptr;
+    constexpr std::string_view close[] = {"ButtonClose"};
+    return FindWithinReach(popup->Object(), close);
 }
 
 }  // namespace
@@ -58,6 +74,7 @@ bool GameFlow::IsAtHome() { return IsHomeShown() && !IsCovered() && IsMapSettled
 
 const Button* GameFlow::NextButton(float idleSeconds) {
     if (IsHomeShown() && !IsMapSettled()) return nullptr;
+    if (const Button* button = CloseOfCollectedLogin()) return button;
     if (const Button* button = FindWithinReach(ButtonsLeadingOn)) return button;
     return idleSeconds < SecondsBeforeDeclining ? nullptr : FindWithinReach(ButtonsDeclining);
 }

@@ -1,59 +1,21 @@
 #include "platform/ads/TestAdvertCard.h"
 
 #include <cmath>
-#include <limits>
 
-#include "platform/text.h"
+#include "platform/sdk/SdkCard.h"
 #include "platform/ui.h"
 
-namespace {
+using namespace SdkCard;
 
-constexpr Color Background = Color::Hex(0x27304A);
-constexpr Color Accent = Color::Hex(0xFFD24A);
-constexpr Color Muted = Color::Hex(0xB4BEDC);
-constexpr Vector2 TopRight{1, 1};
-constexpr Vector2 LineSize{900, 140};
-
-template <class T>
-T& AddChild(Transform& parent, std::string name, Vector2 position, Vector2 size) {
-    SceneObject& child = SceneObject::CreateUI(std::move(name), &parent);
-    child.GetRectTransform().SetAnchoredPosition(position);
-    child.GetRectTransform().SetSizeDelta(size);
-    return child.AddComponent<T>();
-}
-
-Image& AddPicture(Transform& parent, std::string name, const std::string& file, Vector2 position) {
-    auto& image = AddChild<Image>(parent, std::move(name), position, {});
-    image.SetSprite(Sprite::Load("sdk/" + file));
-    image.SetNativeSize();
-    return image;
-}
-
-Label& AddLine(Transform& parent, const std::string& text, float y, float fontSize, Color color) {
-    auto& label = AddChild<Label>(parent, "Text", {0, y}, LineSize);
-    label.SetText(text);
-    label.SetFontSize(fontSize);
-    label.SetBold(true);
-    label.SetColor(color);
-    return label;
-}
-
-}  // namespace
-
-TestAdvertCard& TestAdvertCard::Open(AdFormat format, const AdScript& script, ClosedHandler onClosed) {
-    const BuildScope scope;
-    SceneObject& root = SceneObject::CreateUI("TestAdvert");
-    DontDestroyOnLoad(root);
-    auto& canvas = root.AddComponent<Canvas>();
-    canvas.SetSortingLayer(SortingLayer::Top);
-    canvas.SetSortingOrder(std::numeric_limits<int>::max());
-    auto& card = root.AddComponent<TestAdvertCard>(format, script, std::move(onClosed));
-    card.Build();
+TestAdvertCard& TestAdvertCard::Open(const std::string& title, bool isRewarded, const AdScript& script,
+                                     ClosedHandler onClosed) {
+    auto& card = SdkCard::Open<TestAdvertCard>("TestAdvert", isRewarded, script, std::move(onClosed));
+    card.Build(title);
     return card;
 }
 
-TestAdvertCard::TestAdvertCard(AdFormat format, const AdScript& script, ClosedHandler onClosed)
-    : isRewarded(format == AdFormat::Rewarded),
+TestAdvertCard::TestAdvertCard(bool isRewarded, const AdScript& script, ClosedHandler onClosed)
+    : isRewarded(isRewarded),
       closesItself(script.ClosesItself),
       endTime(Time::UnscaledTime() + script.Seconds),
       onClosed(std::move(onClosed)) {}
@@ -68,20 +30,17 @@ void TestAdvertCard::Update() {
     if (closesItself && HasRun()) Close();
 }
 
-void TestAdvertCard::Build() {
+void TestAdvertCard::Build(const std::string& title) {
     Transform& root = GetTransform();
-    auto& background = AddChild<Image>(root, "Background", {}, {});
-    background.GetRectTransform().SetAnchors({}, TopRight);
-    background.SetColor(Background);
-
+    AddFill(root, "Background", Background);
     AddPicture(root, "Picture", "test_advert.svg", {0, 240});
-    AddLine(root, "Test advert", -190, 96, Color::White());
-    AddLine(root, "A real one would play here.", -300, 42, Muted);
-    status = &AddLine(root, "", -520, 54, Accent);
+    AddLine(root, title, {0, -190}, 68, Color::White());
+    AddLine(root, "A real one would play here.", {0, -300}, 42, Muted);
+    status = &AddLine(root, "", {0, -520}, 54, Accent);
     RefreshStatus();
 
     Image& close = AddPicture(root, "ButtonCloseAdvert", "close.svg", {-100, -100});
-    close.GetRectTransform().SetAnchors(TopRight, TopRight);
+    close.GetRectTransform().SetAnchors({1, 1}, {1, 1});
     close.Object().AddComponent<Button>().OnClick().Bind({this, &TestAdvertCard::Close});
 }
 

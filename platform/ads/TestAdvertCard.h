@@ -1,8 +1,10 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
-#include "platform/ads.h"
+#include "platform/ads/TestAdverts.h"
+#include "platform/engine.h"
 
 class Label;
 
@@ -11,9 +13,11 @@ class TestAdvertCard final : public Component {
 public:
     using ClosedHandler = std::function<void(bool isRewardEarned)>;
 
-    static TestAdvertCard& Open(AdFormat format, const AdScript& script, ClosedHandler onClosed);
+    // A rewarded one counts down to its reward.
+    static TestAdvertCard& Open(const std::string& title, bool isRewarded, const AdScript& script,
+                                ClosedHandler onClosed);
 
-    TestAdvertCard(AdFormat format, const AdScript& script, ClosedHandler onClosed);
+    TestAdvertCard(bool isRewarded, const AdScript& script, ClosedHandler onClosed);
 
     void Close();
 
@@ -21,7 +25,7 @@ protected:
     void Update() override;
 
 private:
-    void Build();
+    void Build(const std::string& title);
     bool HasRun() const;
     void RefreshStatus();
 

@@ -33,6 +33,18 @@ int Animator::StateId(std::string_view name) {
     return static_cast<int>(hash);
 }
 
+Animator::Animator() {
+    playback.OnEvent().Add([this](const AnimationEvent& event) {
+        for (const auto& [name, handler] : std::vector(namedEvents)) {
+            if (name == event.Name) handler();
+        }
+    });
+}
+
+void Animator::BindEvent(std::string name, Delegate<> handler) {
+    namedEvents.emplace_back(std::move(name), std::move(handler));
+}
+
 void Animator::SetStates(std::vector<AnimatorState> value) {
     states = std::move(value);
     std::vector<AnimationClip> clips;

@@ -16,6 +16,8 @@ struct AnimatorState {
 // Whenever it is enabled it starts in its first state.
 class Animator final : public Component {
 public:
+    Animator();
+
     // The same number for the same name, in every run.
     static int StateId(std::string_view name);
 
@@ -34,6 +36,8 @@ public:
     // Empty while it has none.
     std::string CurrentState() const;
     Event<const AnimationEvent&>& OnEvent() { return playback.OnEvent(); }
+    // Runs the handler whenever a clip passes an event of that name, as an event bound in the content does.
+    void BindEvent(std::string name, Delegate<> handler);
 
 protected:
     void OnEnable() override;
@@ -56,6 +60,7 @@ private:
     std::vector<AnimatorState> states;
     std::vector<Binding> bindings;
     std::vector<std::string> triggers;
+    std::vector<std::pair<std::string, Delegate<>>> namedEvents;
     AnimationState playback;
     const AnimationClip* entered = nullptr;  // the clip whose follower has been queued
 };

@@ -1,5 +1,7 @@
 #include "platform/animation/SkeletonPlayer.h"
 
+#include <vector>
+
 namespace {
 
 struct Placement {
@@ -7,13 +9,22 @@ struct Placement {
     float Alpha = 1;
 };
 
-Placement Place(const AnimationState& state, const SkeletonPart* part) {
-    if (!part) return {};
-    const Placement parent = Place(state, state.Data()->ParentOf(*part));
-    const PartPose pose = state.PoseOf(part->Name);
+Placement Place(const AnimationState& state, const SkeletonPart& part, const Placement& parent) {
+    const PartPose pose = state.PoseOf(part.Name);
     const Matrix local =
-        Matrix::TRS(part->Position + Vector2(pose.X, pose.Y), {0, 0, pose.Rotation}, {pose.ScaleX, pose.ScaleY, 1});
+        Matrix::TRS(part.Position + Vector2(pose.X, pose.Y), {0, 0, pose.Rotation}, {pose.ScaleX, pose.ScaleY, 1});
     return {parent.ToSkeleton * local, parent.Alpha * Mathf::Clamp01(pose.Alpha)};
+}
+
+// Every part's placement, by its position in the parts, each worked out once from its parent's.
+std::vector<Placement> PlaceAll(const AnimationState& state) {
+    const SkeletonData& data = *state.Data();
+    std::vector<Placement> placements(data.Parts().size());
+    for (const int part : data.PlacementOrder()) {
+        const int parent = data.ParentIndex(part);
+        placements[part] = Place(state, data.Parts()[part], parent < 0 ? Placement{} : placements[parent]);
+    }
+    return placements;
 }
 
 }  // namespace
@@ -25,9 +36,11 @@ float SkeletonPlayer::DurationOf(std::string_view animation) const {
 
 void SkeletonPlayer::DrawParts(Painter& painter, const Matrix& skeletonToWorld, const Paint& paint) const {
     if (!Data()) return;
-    for (const SkeletonPart& part : Data()->Parts()) {
+    const std::vector<Placement> placements = PlaceAll(state);
+    for (size_t i = 0; i < placements.size(); ++i) {
+        const SkeletonPart& part = Data()->Parts()[i];
         if (!part.Image) continue;
-        const Placement placement = Place(state, &part);
+        const Placement& placement = placements[i];
         const Vector2 size = part.Image->Bounds().Size();
         const Vector2 corner = -Vector2::Scale(size, part.Pivot);
         painter.SetTransform(skeletonToWorld * placement.ToSkeleton);

@@ -1,8 +1,10 @@
 #include "platform/content/BundleCache.h"
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <list>
+#include <map>
 #include <set>
 
 #include "platform/content/Content.h"
@@ -18,6 +20,54 @@ using BundleCache::MissingFile;
 namespace {
 
 constexpr size_t ParallelTransfers = 4;
+// A file that fails is asked for again only after a pause that doubles each time, and not at all after a few tries.
+constexpr int MaxTries = 6;
+constexpr double FirstPauseSeconds = 1;
+constexpr double LongestPauseSeconds = 30;
+
+// The files that failed in this run, by their path on the server.
+struct FailedFiles {
+    struct Failure {
+        int count = 0;
+        double retryAt = 0;  // in real seconds since start
+    };
+    std::map<std::string, Failure> byPath;
+};
+
+bool Refuse(const MissingFile& missing, const std::string& reason) {
+    Log::Warning(Format("Cannot download '{0}' of bundle '{1}': {2}", missing.File.Name, missing.Bundle, reason));
+    return false;
+}
+
+std::string ServerPath(const MissingFile& missing) { return missing.Bundle + "/" + missing.File.Name; }
+
+void NoteOutcome(const MissingFile& missing, bool isStored) {
+    auto& failures = RunState<FailedFiles>().byPath;
+    if (isStored) {
+        failures.erase(ServerPath(missing));
+        return;
+    }
+    FailedFiles::Failure& failure = failures[ServerPath(missing)];
+    ++failure.count;
+    const double pause = std::min(FirstPauseSeconds * std::pow(2.0, failure.count - 1), LongestPauseSeconds);
+    failure.retryAt = Time::RealtimeSinceStartup() + pause;
+}
+
+// When the last pause of the files that failed before ends; nothing when one has been tried too often.
+std::optional<double> RetryTime(const std::vector<MissingFile>& files) {
+    double retryAt = 0;
+    const auto& failures = RunState<FailedFiles>().byPath;
+    for (const MissingFile& missing : files) {
+        const auto failure = failures.find(ServerPath(missing));
+        if (failure == failures.end()) continue;
+        if (failure->second.count >= MaxTries) {
+            Refuse(missing, Format("it failed {0} times, and is not asked for again in this run", MaxTries));
+            return std::nullopt;
+        }
+        retryAt = std::max(retryAt, failure->second.retryAt);
+    }
+    return retryAt;
+}
 
 bool Matches(const BundleFile& file, const std::string& bytes) {
     return std::ssize(bytes) == file.Size && Sha256Hex(bytes) == file.Sha256;
@@ -27,11 +77,6 @@ bool IsCached(const std::string& bundle, const BundleFile& file) {
     const std::optional<std::string> path = BundleCache::PathOf(bundle, file.Name);
     const std::optional<std::string> bytes = path ? Files::Read(*path) : std::nullopt;
     return bytes && Matches(file, *bytes);
-}
-
-bool Refuse(const MissingFile& missing, const std::string& reason) {
-    Log::Warning(Format("Cannot download '{0}' of bundle '{1}': {2}", missing.File.Name, missing.Bundle, reason));
-    return false;
 }
 
 bool Store(const MissingFile& missing, const HttpResponse& response) {
@@ -59,7 +104,9 @@ public:
                 ++each;
                 continue;
             }
-            if (!Store(each->missing, each->transfer.Response())) return false;
+            const bool isStored = Store(each->missing, each->transfer.Response());
+            NoteOutcome(each->missing, isStored);
+            if (!isStored) return false;
             storedBytes += each->missing.File.Size;
             each = running.erase(each);
         }
@@ -134,6 +181,12 @@ int64_t BundleCache::TotalSize(const std::vector<MissingFile>& files) {
 Task<bool> BundleCache::Download(std::vector<MissingFile> files, std::function<void(float)> onProgress) {
     for (const MissingFile& missing : files) {
         if (!PathOf(missing.Bundle, missing.File.Name)) co_return Refuse(missing, "its name leads out of the cache");
+    }
+    const std::optional<double> retryAt = RetryTime(files);
+    if (!retryAt) co_return false;
+    while (Time::RealtimeSinceStartup() < *retryAt) {
+        if (onProgress) onProgress(0);
+        co_await NextFrame{};
     }
     DownloadQueue queue(files);
     while (!queue.IsEmpty()) {

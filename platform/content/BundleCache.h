@@ -24,7 +24,8 @@ std::optional<std::string> PathOf(const std::string& bundle, const std::string& 
 // Nothing when the catalog lacks the key or a bundle that it needs.
 std::optional<std::vector<MissingFile>> FindMissing(const ContentCatalog& catalog, const std::string& key);
 int64_t TotalSize(const std::vector<MissingFile>& files);
-// Stops at the first file that fails, with a warning; the files before it stay in the cache.
+// Stops at the first file that fails, with a warning; the files before it stay in the cache. A file that failed
+// earlier in the run is asked for again only after a pause that doubles with each failure, and not after a few.
 Task<bool> Download(std::vector<MissingFile> files, std::function<void(float)> onProgress);
 
 }  // namespace BundleCache

@@ -2,6 +2,7 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/EngineOptions.h"
+#include "platform/engine/Event.h"
 #include "platform/engine/RunState.h"
 #include "platform/engine/World.h"
 
@@ -10,6 +11,7 @@ namespace {
 struct RunnerRequests {
     int targetFrameRate = 60;
     bool quit = false;
+    Event<bool> backgroundChanged;
 };
 
 }  // namespace
@@ -34,7 +36,15 @@ void RequestQuit() { RunState<RunnerRequests>().quit = true; }
 
 bool IsQuitRequested() { return RunState<RunnerRequests>().quit; }
 
-void NotifyPause(bool paused) { RunState<World>().NotifyPause(paused); }
+// The SDKs hear of the background after the game has paused and saved, and of the foreground before it resumes.
+void NotifyPause(bool paused) {
+    Event<bool>& background = RunState<RunnerRequests>().backgroundChanged;
+    if (!paused) background.Invoke(false);
+    RunState<World>().NotifyPause(paused);
+    if (paused) background.Invoke(true);
+}
+
+Event<bool>& BackgroundChanged() { return RunState<RunnerRequests>().backgroundChanged; }
 
 }  // namespace Application
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/engine/Event.h"
 #include "platform/math/Vector2.h"
 
 // The running application. Folders have no trailing slash.
@@ -22,8 +23,11 @@ void SetTargetFrameRate(int framesPerSecond);
 void RequestQuit();
 bool IsQuitRequested();
 
-// Sends the pause (true) or resume (false) notice to every active component.
+// Sends the pause (true) or resume (false) notice to every active component. The window runner sends it on losing or
+// regaining focus and on minimising or restoring; tests send it themselves.
 void NotifyPause(bool paused);
+// What the SDKs hear of it: true once the pause notices are out, false before the resume notices.
+Event<bool>& BackgroundChanged();
 
 }  // namespace Application
 

@@ -6,16 +6,19 @@
 
 #include "platform/engine.h"
 
-// A GET of an http://, https:// (certificate and host checked) or file:// address.
+// A GET of an http://, https:// (certificate and host checked) or file:// address. A file must be a regular one.
 struct HttpRequest {
     std::string Url;
-    int TimeoutSeconds = 0;  // for the whole request; with 0 only a server that stalls is given up on
+    int TimeoutSeconds = 120;  // for the whole request
+    // A server that takes this long to answer, or sends slower than MinBytesPerSecond for this long, is given up on.
+    int StallSeconds = 20;
+    int MinBytesPerSecond = 1024;
     bool ReadsBody = true;
     size_t MaxBodyBytes = 16 << 20;  // a longer body fails the request
 };
 
 struct HttpResponse {
-    std::string Error;  // why it failed: no connection, the time limit, a status of 400 or more
+    std::string Error;  // why it failed: no connection, a time limit, a status of 400 or more, a refused redirect
     std::map<std::string, std::string> Headers;  // by lower-case name
     std::string Body;
 

@@ -1,13 +1,32 @@
 #include "platform/http/HttpTransfer.h"
 
 #include <curl/curl.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cctype>
+#include <cstring>
+#include <optional>
 
 namespace {
 
-constexpr long StallSeconds = 20;
 constexpr long MaxRedirects = 5;
+
+// The decoded path of a file:// address; nothing for one that names no plain path.
+std::optional<std::string> FilePathOf(const std::string& url) {
+    CURLU* parsed = curl_url();
+    char* path = nullptr;
+    std::optional<std::string> result;
+    if (curl_url_set(parsed, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK &&
+        curl_url_get(parsed, CURLUPART_PATH, &path, CURLU_URLDECODE) == CURLUE_OK &&
+        std::strlen(path) == std::string_view(path).size()) {
+        result = path;
+    }
+    curl_free(path);
+    curl_url_cleanup(parsed);
+    return result;
+}
 
 std::map<std::string, std::string> ReadHeaders(CURL* handle) {
     constexpr int LastRequest = -1;
@@ -62,16 +81,16 @@ HttpTransfer::HttpTransfer(HttpRequest wanted) : request(std::move(wanted)) {
     curl_easy_setopt(handle, CURLOPT_SSL_VERIFYHOST, 2L);
     curl_easy_setopt(handle, CURLOPT_FAILONERROR, 1L);
     curl_easy_setopt(handle, CURLOPT_TIMEOUT, long{request.TimeoutSeconds});
-    curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT, StallSeconds);
-    curl_easy_setopt(handle, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl_easy_setopt(handle, CURLOPT_LOW_SPEED_TIME, StallSeconds);
+    curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT, long{request.StallSeconds});
+    curl_easy_setopt(handle, CURLOPT_LOW_SPEED_LIMIT, long{request.MinBytesPerSecond});
+    curl_easy_setopt(handle, CURLOPT_LOW_SPEED_TIME, long{request.StallSeconds});
     curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, &OnBodyData);
     curl_easy_setopt(handle, CURLOPT_WRITEDATA, this);
     curl_easy_setopt(handle, CURLOPT_PRIVATE, this);
 
     if (request.Url.starts_with("file:")) {
         // In one go, so that a seeded run takes the same frames every time.
-        Finish(curl_easy_perform(handle));
+        ReadFile();
     } else if (curl_multi_add_handle(connections->multi, handle) != CURLM_OK) {
         Finish(CURLE_FAILED_INIT);
     }
@@ -96,11 +115,43 @@ size_t HttpTransfer::OnBodyData(char* data, size_t size, size_t count, void* tra
     return bytes;
 }
 
+void HttpTransfer::ReadFile() {
+    isDone = true;
+    const std::optional<std::string> path = FilePathOf(request.Url);
+    // Not blocking, so that opening a pipe with no writer comes back at once, to be refused.
+    const int file = path ? open(path->c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC) : -1;
+    struct stat status {};
+    if (file < 0 || fstat(file, &status) != 0) {
+        response.Error = "Cannot read " + request.Url;
+    } else if (!S_ISREG(status.st_mode)) {
+        response.Error = "Cannot read " + request.Url + ": it is not a regular file";
+    } else if (request.ReadsBody && static_cast<uintmax_t>(status.st_size) > request.MaxBodyBytes) {
+        response.Error = TooLongError;
+    } else if (request.ReadsBody) {
+        char buffer[64 * 1024];
+        for (ssize_t count; (count = read(file, buffer, sizeof buffer)) > 0;) {
+            // The file may grow while it is read.
+            if (response.Body.size() + count > request.MaxBodyBytes) {
+                response.Error = TooLongError;
+                break;
+            }
+            response.Body.append(buffer, count);
+        }
+    }
+    if (file >= 0) close(file);
+}
+
 void HttpTransfer::Finish(int curlCode) {
     isDone = true;
     response.Headers = ReadHeaders(handle);
+    // After a refused redirect the address in effect is the one it pointed to.
+    char* target = nullptr;
+    curl_easy_getinfo(handle, CURLINFO_EFFECTIVE_URL, &target);
+    const std::string pointedTo = target ? target : request.Url;
     if (curlCode == CURLE_WRITE_ERROR) {
-        if (request.ReadsBody) response.Error = "The reply is longer than expected";
+        if (request.ReadsBody) response.Error = TooLongError;
+    } else if (curlCode == CURLE_UNSUPPORTED_PROTOCOL && pointedTo != request.Url) {
+        response.Error = "The redirect was refused: it pointed to " + pointedTo + ", a protocol not followed";
     } else if (curlCode != CURLE_OK) {
         response.Error = curl_easy_strerror(static_cast<CURLcode>(curlCode));
     }

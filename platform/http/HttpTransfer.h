@@ -19,7 +19,10 @@ public:
 private:
     struct Connections;
 
+    static constexpr const char* TooLongError = "The reply is longer than expected";
+
     static size_t OnBodyData(char* data, size_t size, size_t count, void* transfer);
+    void ReadFile();
     void Finish(int curlCode);
 
     HttpRequest request;

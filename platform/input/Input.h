@@ -27,8 +27,9 @@ bool GetMouseButton(MouseButton button = MouseButton::Left);
 bool GetMouseButtonDown(MouseButton button = MouseButton::Left);
 bool GetMouseButtonUp(MouseButton button = MouseButton::Left);
 
-// The wheel's movement in this frame, positive away from the player.
-inline constexpr float WheelAxisPerNotch = 0.1f;
+// The wheel's movement in this frame, positive away from the player. A notch counts in the one frame it arrives in, and
+// is just above the 0.01 that a zoom by the wheel ignores, so that notches step through a zoom range a few at a time.
+inline constexpr float WheelAxisPerNotch = 0.0105f;
 float WheelAxis();
 
 bool GetKey(KeyCode key);

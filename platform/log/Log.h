@@ -2,6 +2,7 @@
 
 #include <exception>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -38,8 +39,14 @@ private:
     Receiver previous;
 };
 
-// The line as stderr and the log file show it, with its level and a line break.
+// The line as the log file shows it, with its level and a line break.
 std::string FormatLine(LogLevel level, std::string_view message);
+// Lines below `lowest` (warning unless set) stay out of stderr. On a terminal, rich-text colours become its colours.
+void SetConsoleLevel(LogLevel lowest);
 void WriteToConsole(LogLevel level, std::string_view message);
+// "info", "warning" or "error"; nothing for any other name.
+std::optional<LogLevel> LevelNamed(std::string_view name);
+// The message with its rich-text colours and bold as terminal escapes, and its other tags taken out.
+std::string ForTerminal(std::string_view message);
 
 }  // namespace Log

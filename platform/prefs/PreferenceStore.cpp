@@ -23,6 +23,10 @@ std::string RenameAside(const std::string& path) {
 }  // namespace
 
 PreferenceStore::PreferenceStore(std::string path) : path(std::move(path)) {
+    // The database reads an empty file as an empty store, so this would pass unseen.
+    std::error_code error;
+    if (std::filesystem::file_size(this->path, error) == 0 && !error)
+        Log::Warning(this->path + " is empty; the game starts as a new player");
     try {
         OpenOrReplace();
     } catch (const std::runtime_error& error) {

@@ -1,6 +1,8 @@
 #include "platform/runner/EventPump.h"
 
 #include <csignal>
+#include <thread>
+#include <utility>
 
 #include "platform/engine.h"
 #include "platform/runner/InputTranslation.h"
@@ -33,8 +35,27 @@ EventPump::EventPump() : events(EventsWithSignals()) {
     CatchHangUp();
     FrameLoop::Add(FramePhase::PlatformEvents, [this] {
         if (hangUpReceived) Application::RequestQuit();
+        for (const SDL_Event& event : std::exchange(collected, {})) Handle(event);
         for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
     });
+    for (const FramePhase phase : {FramePhase::Callbacks, FramePhase::Layout, FramePhase::Draw, FramePhase::Present}) {
+        FrameLoop::Add(phase, [this] { Collect(); });
+    }
+}
+
+void EventPump::Collect() {
+    for (SDL_Event event; SDL_PollEvent(&event);) collected.push_back(event);
+}
+
+void EventPump::CollectUntil(std::chrono::steady_clock::time_point deadline) {
+    using namespace std::chrono;
+    for (auto left = deadline - steady_clock::now(); left >= milliseconds(1); left = deadline - steady_clock::now()) {
+        SDL_Event event;
+        if (SDL_WaitEventTimeout(&event, static_cast<int>(duration_cast<milliseconds>(left).count()))) {
+            collected.push_back(event);
+        }
+    }
+    std::this_thread::sleep_until(deadline);
 }
 
 void EventPump::Handle(const SDL_Event& event) {

@@ -3,13 +3,41 @@
 #include <map>
 
 #include "platform/engine.h"
+#include "platform/files.h"
 #include "platform/log.h"
 #include "platform/records.h"
+#include "platform/settings/ShippedSettings.h"
 
 namespace {
 
+bool IsOfTheSameType(const Json& value, const Json& setting) { return value.Value.index() == setting.Value.index(); }
+
 struct SettingValues {
-    SettingValues() { Records::ReadFile(Application::ContentFolder() + "/settings.json", byKey); }
+    SettingValues() {
+        Records::FromJson(ShippedSettingsText(), byKey, "The built-in settings");
+        OverrideFrom(Application::ContentFolder() + "/settings.json");
+    }
+
+    // Takes each usable setting of the file; a broken file or setting leaves the defaults in force.
+    void OverrideFrom(const std::string& path) {
+        const std::optional<std::string> text = Files::Read(path);
+        std::string reason = text ? "it is no object" : "it cannot be read";
+        const std::optional<Json> json = text ? Json::Parse(*text, &reason) : std::nullopt;
+        const Json::Object* members = json ? json->If<Json::Object>() : nullptr;
+        if (!members) {
+            Log::Error(path + " is unusable (" + reason + "); every setting keeps its default");
+            return;
+        }
+        for (const Json::Member& member : *members) {
+            const auto found = byKey.find(member.Name);
+            if (found == byKey.end())
+                Log::Error("Unknown setting '" + member.Name + "' in " + path + " is ignored");
+            else if (!IsOfTheSameType(member.Value, found->second))
+                Log::Error("Setting '" + member.Name + "' in " + path + " is not of its type; it keeps its default");
+            else
+                found->second = member.Value;
+        }
+    }
 
     std::map<std::string, Json> byKey;
 };
@@ -42,7 +70,7 @@ bool Settings::Set(const std::string& key, const std::string& text) {
     Json* current = Find(key);
     if (!current) return false;
     const std::optional<Json> value = current->If<std::string>() ? Json{text} : Json::Parse(text);
-    if (!value || value->Value.index() != current->Value.index()) {
+    if (!value || !IsOfTheSameType(*value, *current)) {
         Log::Error("Setting '" + key + "' cannot take the value '" + text + "'");
         return false;
     }

@@ -3,7 +3,8 @@
 #include <string>
 
 // Values a person may need to change without a rebuild. content/settings.json names every setting and gives its
-// default, which also fixes its type. Reading an unknown key logs an error and gives an empty value.
+// default, which also fixes its type; that file as shipped is built into the program, and the file on disk
+// overrides it setting by setting. Reading an unknown key logs an error and gives an empty value.
 namespace Settings {
 
 std::string GetString(const std::string& key);

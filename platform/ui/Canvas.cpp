@@ -50,7 +50,7 @@ Canvas* Canvas::RootOf(const Transform& transform) {
 
 void Canvas::FitToScreen() {
     // While its tree is being built, a canvas cannot tell yet whether it is a root.
-    if (!isListed || !IsRoot()) return;
+    if (!isListed || !IsRoot() || renderMode == RenderMode::World) return;
 
     const Camera* camera = WorldCamera();
     const Vector2 screen = Screen::Size();

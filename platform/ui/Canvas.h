@@ -7,15 +7,17 @@
 enum class RenderMode {
     Overlay,  // its world is the screen in pixels; drawn after, and hit before, every camera
     Camera,   // lies in the world's z = 0 plane, filling its camera's view; sorts among renderers
+    World,    // a rectangle in the world, placed and sized by its own transform, seen by its camera; sorts likewise
 };
 
 // Draws the graphics on and below its object, in hierarchy order. A disabled canvas is neither drawn nor hit.
 //
-// A root canvas (one under no other) sizes, scales and places its own rectangle to cover the screen. A nested one
+// A root canvas (one under no other) in overlay or camera mode sizes, scales and places its own rectangle to cover the
+// screen; in world mode it stays as it was built, so it moves and scales with the objects above it. A nested one
 // takes mode, camera and scale from its root, and is drawn in its place in the hierarchy unless it overrides sorting.
 class Canvas : public Renderer {
 public:
-    // Camera mode without a camera set uses the main camera.
+    // Camera and world modes without a camera set use the main camera.
     RenderMode GetRenderMode() const { return Root().renderMode; }
     void SetRenderMode(RenderMode mode);
     // Null in overlay mode.

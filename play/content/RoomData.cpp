@@ -41,6 +41,55 @@ void StandInForMissingSprites(StickerData& sticker, int id, const std::string& p
     }
 }
 
+std::vector<StickerData*> StickersById(RoomData& room) {
+    std::vector<StickerData*> stickers;
+    for (StickerStageData& stage : room.Stages) {
+        for (StickerGroupData& group : stage.Groups) {
+            for (StickerData& sticker : group.Stickers) stickers.push_back(&sticker);
+        }
+    }
+    return stickers;
+}
+
+// Drops each parent link that closes a loop, which would leave stickers that can never be placed. Links out of
+// range and a sticker's link to itself are left to play, which ignores them.
+void BreakParentLoops(const std::vector<StickerData*>& stickers, const std::string& path) {
+    const int count = static_cast<int>(stickers.size());
+    enum class Mark { None, Open, Done };
+    std::vector<Mark> marks(count, Mark::None);
+    struct Step {
+        int sticker;
+        size_t link = 0;
+    };
+    std::vector<Step> walk;
+    for (int start = 0; start < count; ++start) {
+        if (marks[start] != Mark::None) continue;
+        marks[start] = Mark::Open;
+        walk.push_back({start});
+        while (!walk.empty()) {
+            Step& step = walk.back();
+            std::vector<int>& parents = stickers[step.sticker]->ParentStickerIndexes;
+            if (step.link == parents.size()) {
+                marks[step.sticker] = Mark::Done;
+                walk.pop_back();
+                continue;
+            }
+            const int parent = parents[step.link];
+            if (parent < 0 || parent >= count || parent == step.sticker || marks[parent] == Mark::Done) {
+                ++step.link;
+            } else if (marks[parent] == Mark::Open) {
+                Log::Error(Format("{0}: sticker {1} waits for sticker {2}, which waits for it; the link is ignored",
+                                  path, step.sticker, parent));
+                parents.erase(parents.begin() + static_cast<std::ptrdiff_t>(step.link));
+            } else {
+                ++step.link;
+                marks[parent] = Mark::Open;
+                walk.push_back({parent});
+            }
+        }
+    }
+}
+
 }  // namespace
 
 static bool ReadJson(const RecordReader& reader, SpritePtr& sprite) { return ReadLinkedAsset(reader, sprite); }
@@ -56,20 +105,21 @@ RoomDataPtr RoomData::Load(const std::string& path) {
     const auto room = std::make_shared<RoomData>();
     RecordSource source{path};
     RecordReader(*json, source).Read(*room);
+    const std::vector<StickerData*> stickers = StickersById(*room);
     if (room->Stages.empty() || std::none_of(room->Stages.begin(), room->Stages.end() - 1, HasStickers)) {
         source.Problems.push_back("it has no stage to play besides the premium stage");
+    }
+    if (std::ssize(stickers) > MaxStickers) {
+        source.Problems.push_back(
+            Format("it has {0} stickers, more than the {1} a room may have", stickers.size(), MaxStickers));
     }
     if (!source.Problems.empty()) {
         Log::Error(Format("{0} is not a playable room: {1}", path, source.Problems.front()));
         return nullptr;
     }
 
-    int id = 0;
-    for (StickerStageData& stage : room->Stages) {
-        for (StickerGroupData& group : stage.Groups) {
-            for (StickerData& sticker : group.Stickers) StandInForMissingSprites(sticker, id++, path);
-        }
-    }
+    for (size_t id = 0; id < stickers.size(); ++id) StandInForMissingSprites(*stickers[id], static_cast<int>(id), path);
+    BreakParentLoops(stickers, path);
     return room;
 }
 

@@ -12,6 +12,9 @@ using RoomDataPtr = std::shared_ptr<const RoomData>;
 
 // The content of one room. Any sprite or animation here may be empty.
 struct RoomData {
+    // A room with more is refused: play looks through all of them in every frame.
+    static constexpr int MaxStickers = 1000;
+
     SpritePtr BackgroundPatternSprite;  // the tiled pattern, or the picture of a fixed background
     bool IsFixedBackground = false;
     Color PatternTopColor{1, 1, 1, 1};
@@ -35,6 +38,7 @@ struct RoomData {
     int StickerIndex = 0;
 
     // Reads a room file with its sprites and animations. Empty, with one error line, when the room cannot be played.
+    // A link of ParentStickerIndexes that would close a loop is dropped, with one error line each.
     static RoomDataPtr Load(const std::string& path);
 
     // The outlines of the premium stage's stickers, in order.

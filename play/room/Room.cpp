@@ -1,6 +1,10 @@
 #include "play/room/Room.h"
 
+#include <algorithm>
+
+#include "platform/log.h"
 #include "platform/particles.h"
+#include "platform/text.h"
 #include "platform/tween.h"
 #include "play/level/LevelManager.h"
 #include "play/room/Background.h"
@@ -113,8 +117,8 @@ StickerStage Room::BuildStage(const StickerStageData& stageData) {
 
 void Room::BuildDecor(const RoomData& data) {
     for (const EnvData& envData : data.Envs) {
-        Env& env = Instantiate(envTemplate, GetEnvParent(envData.Type));
-        env.spriteRenderer->SetSprite(envData.Template);
+        Env& env = Instantiate(GetEnvTemplate(envData), GetEnvParent(envData.Type));
+        if (env.spriteRenderer) env.spriteRenderer->SetSprite(envData.Template);
         env.GetTransform().SetLocalPosition(envData.Pos);
         envs.emplace_back(&env);
     }
@@ -126,6 +130,14 @@ Transform* Room::GetEnvParent(EnvType type) const {
         case EnvType::ScreenTop: return screenTop;
         default: return nullptr;
     }
+}
+
+const Prefab<Env>& Room::GetEnvTemplate(const EnvData& envData) const {
+    if (envData.Prefab.empty()) return envTemplate;
+    const auto found = std::ranges::find(decorTemplates, envData.Prefab, &Prefab<Env>::Name);
+    if (found != decorTemplates.end()) return *found;
+    Log::Warning(Format("The room's decor template \"{0}\" is unknown; its picture stands alone", envData.Prefab));
+    return envTemplate;
 }
 
 Sticker* Room::GetSticker(int index) const {

@@ -28,6 +28,7 @@ public:
     SkeletalAnimation* baseAnimation = nullptr;
     Prefab<Sticker> stickerTemplate;
     Prefab<Env> envTemplate;
+    std::vector<Prefab<Env>> decorTemplates;  // found by their names, which the room's decor entries give
     ParticleSystem* starFx = nullptr;
     Background* background = nullptr;
     Box2D* box = nullptr;
@@ -42,6 +43,8 @@ public:
     // The board that the player pans and zooms, and that hints and the completion move.
     Transform& Parent() const { return *GetTransform().Parent(); }
     Transform* GetEnvParent(EnvType type) const;
+    // The plain template when the entry names none, or one that is not there.
+    const Prefab<Env>& GetEnvTemplate(const EnvData& envData) const;
     // By Id.
     const std::vector<Sticker*>& Stickers() const { return stickers; }
     // Null for an Id that the room does not have.

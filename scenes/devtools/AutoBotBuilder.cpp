@@ -16,7 +16,12 @@ constexpr Color TriggerColor{0.1f, 0.6f, 0.9f, 0.9f};
 constexpr Color Cyan{0, 1, 1};
 constexpr Color Yellow{1, 0.92156863f, 0.015686275f};
 
-Placement AtRightEdge(float x, Vector2 size) { return Kit::At({x, 0}, size, Anchor::Right).WithPivot(Anchor::Right); }
+// High on the right, above where the photo of a finished room is taken, so that the photo shows the room alone.
+constexpr float TopInset = 290;
+
+Placement AtTopRight(float x, Vector2 size) {
+    return Kit::At({x, -TopInset}, size, Anchor::TopRight).WithPivot(Anchor::TopRight);
+}
 
 Slider& CreateSliderWithLabel(Component& panel, const std::string& label) {
     auto& row = AddControlRow(panel, "SliderContainer", 60, true);
@@ -47,14 +52,14 @@ Toggle& CreateToggleWithLabel(Component& panel, const std::string& label) {
 }
 
 void CreateTriggerButton(AutoBotOverlay& overlay) {
-    Image& face = Kit::AddBlocker(overlay, "BotTrigger", TriggerColor, AtRightEdge(-15, {120, 60}));
+    Image& face = Kit::AddBlocker(overlay, "BotTrigger", TriggerColor, AtTopRight(-15, {120, 60}));
     face.Object().AddComponent<TriggerDrag>();
     overlay.triggerButton = &MakeButton(face, "BOT", 28);
     overlay.triggerButton->OnClick().Bind({&overlay, &AutoBotOverlay::TogglePanel});
 }
 
 void CreateMainPanel(AutoBotOverlay& overlay) {
-    Image& panel = Kit::AddBlocker(overlay, "BotPanel", PanelColor, AtRightEdge(-150, {420, 360}));
+    Image& panel = Kit::AddBlocker(overlay, "BotPanel", PanelColor, AtTopRight(-150, {420, 360}));
     StackRows(panel, 15);
 
     CreateText(panel, "Auto Bot v1.1", 28, Cyan);

@@ -41,6 +41,9 @@ inline constexpr Art Rays{"rays"};
 inline constexpr Art Sparkle{"sparkle"};
 inline constexpr Art Confetti{"confetti"};
 inline constexpr Art Cloud{"cloud"};
+inline constexpr Art Bubble{"bubble"};  // a speech bubble, its tail at the lower left
+inline constexpr Art Heart{"heart"};
+inline constexpr Art HeartEmpty{"heart_empty"};
 inline constexpr Art Pattern{"pattern"};  // tiles
 
 // Icons, square.
@@ -62,14 +65,24 @@ inline constexpr Art Hint{"hint"};
 inline constexpr Art Home{"home"};
 inline constexpr Art Lock{"lock"};
 inline constexpr Art LuckySpin{"lucky_spin"};
+inline constexpr Art Music{"music"};
 inline constexpr Art NoNetwork{"no_network"};
 inline constexpr Art Play{"play"};
 inline constexpr Art Profile{"profile"};
 inline constexpr Art Restart{"restart"};
 inline constexpr Art Settings{"settings"};
 inline constexpr Art Share{"share"};
+inline constexpr Art Sound{"sound"};
 inline constexpr Art Star{"star"};
 inline constexpr Art Ticket{"ticket"};
+inline constexpr Art Vibration{"vibration"};
+
+// Symbols that a speech bubble says.
+inline constexpr Art SayHeart{"say_heart"};
+inline constexpr Art SayStar{"say_star"};
+inline constexpr Art SayNote{"say_note"};
+inline constexpr Art SaySmile{"say_smile"};
+inline constexpr Art SayWow{"say_wow"};
 
 // Illustrations.
 inline constexpr Art Logo{"logo"};

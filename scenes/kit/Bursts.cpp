@@ -29,4 +29,11 @@ UIParticleEffect& AddRewardBurst(Component& parent, const Art& icon, int count, 
     return effect;
 }
 
+PlayParticleBurst& AddSparkleBurst(Component& parent, Vector2 position) {
+    const BuildScope scope;
+    UIParticleEffect& effect =
+        AddParticles(parent, "SparkleBurst", ParticleLooks::StarBurst(ParticleLooks::OnCanvas), position);
+    return effect.Object().AddComponent<PlayParticleBurst>();
+}
+
 }  // namespace Kit

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "home/effects/PlayParticleBurst.h"
 #include "platform/particles.h"
 #include "scenes/kit/Art.h"
 #include "scenes/kit/ParticleLooks.h"
@@ -15,5 +16,8 @@ UIParticleEffect& AddParticles(Component& parent, std::string name, ParticleSett
 // They fly above the rest of their screen or popup.
 UIParticleEffect& AddRewardBurst(Component& parent, const Art& icon, int count, Transform* target,
                                  Vector2 position = {});
+
+// A ring of sparkles that its `Play` sets off, for a popup's moment of joy. Add it last, to show above the rest.
+PlayParticleBurst& AddSparkleBurst(Component& parent, Vector2 position = {});
 
 }  // namespace Kit

@@ -66,6 +66,14 @@ TicketDisplay& AddTicketCounter(Component& parent, const Placement& placement) {
     return counter;
 }
 
+const Art& RewardIcon(RewardType type) {
+    switch (type) {
+        case RewardType::Booster1: return Arts::Hint;
+        case RewardType::Ticket: return Arts::Ticket;
+        default: return Arts::Coin;
+    }
+}
+
 WatchAdButton& AddPayButton(Component& parent, std::string name, const std::string& text, const Placement& placement,
                             const PaySource& source, const Art& face, Action beforePaying) {
     const BuildScope scope;

@@ -5,6 +5,7 @@
 #include "home/currency/CoinDisplay.h"
 #include "home/currency/TicketDisplay.h"
 #include "home/currency/WatchAdButton.h"
+#include "home/rewards/RewardType.h"
 #include "scenes/kit/Art.h"
 #include "scenes/kit/Placement.h"
 
@@ -24,6 +25,9 @@ Placement TicketCounterPlace();
 // starts and play it.
 CoinDisplay& AddCoinCounter(Component& parent, const Placement& placement = CoinCounterPlace());
 TicketDisplay& AddTicketCounter(Component& parent, const Placement& placement = TicketCounterPlace());
+
+// The icon of a coin, hint or ticket reward; the coin for any other.
+const Art& RewardIcon(RewardType type);
 
 // A button with an advert or a ticket before its caption. Add the claim to its `onClick`.
 WatchAdButton& AddPayButton(Component& parent, std::string name, const std::string& text, const Placement& placement,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 #include "platform/ui.h"
 #include "scenes/kit/Placement.h"
@@ -33,6 +34,9 @@ struct PopupFrame {
         return popup;
     }
 
+    // Another open and close animation of the same kind, which also set the box at `boxPosition` as it opens.
+    std::pair<Dravik::Toolkit::UIAnimator&, Dravik::Toolkit::UIAnimator&> AddAnimators(const std::string& prefix,
+                                                                                      Vector2 boxPosition) const;
     // A red cross named "ButtonClose" on the box's top right corner.
     Button& AddCloseButton() const;
 };

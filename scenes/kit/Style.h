@@ -19,6 +19,7 @@ inline constexpr Color Purple = Color::Hex(0xB08EE2);
 inline constexpr Color Blue = Color::Hex(0x66BFE8);
 inline constexpr Color Sky = Color::Hex(0xBFE6F5);
 inline constexpr Color Green = Color::Hex(0x86C95A);
+inline constexpr Color LockShade = Color::Hex(0x2E1B14, 0.5f);  // over a control that is not unlocked yet
 inline constexpr Color Backdrop = Color::Hex(0x2E1B14, 0.78f);  // dims the screen behind a popup
 inline constexpr Color Hint = Color::Hex(0xFF6A13);  // the outline of a hinted sticker, on the board and in the tray
 

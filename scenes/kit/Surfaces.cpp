@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "home/effects/GlowAnim.h"
+#include "home/effects/StarsAnim.h"
 
 namespace {
 
@@ -41,6 +42,15 @@ Canvas& AddOverlayCanvas(Transform* parent, std::string name, int sortingOrder) 
 Canvas& AddCameraCanvas(Transform* parent, std::string name, int sortingOrder, Camera* camera) {
     Canvas& canvas = AddCanvas(parent, std::move(name), sortingOrder, RenderMode::Camera);
     canvas.SetWorldCamera(camera);
+    return canvas;
+}
+
+Canvas& AddWorldCanvas(Transform* parent, std::string name, int sortingOrder, Vector2 size) {
+    constexpr float WorldUnitsPerCanvasUnit = 0.01f;
+    Canvas& canvas = AddCanvas(parent, std::move(name), sortingOrder, RenderMode::World);
+    canvas.SetSortingLayer(SortingLayer::Default);
+    canvas.GetRectTransform().SetSize(size);
+    canvas.GetTransform().SetLocalScale(Vector3::Uniform(WorldUnitsPerCanvasUnit));
     return canvas;
 }
 
@@ -102,6 +112,21 @@ RectTransform& AddShine(Component& parent, const Placement& placement, Color col
     rays.scaleValue = {0.94f, 1.0f};
     AddImage(shine, Arts::Glow, Stretch(), color.WithAlpha(GlowAlpha));
     return shine;
+}
+
+StarsAnim& AddTwinklingStars(Component& parent, std::initializer_list<std::pair<Vector2, float>> stars, float rise) {
+    const BuildScope scope;
+    auto& group = AddRect(parent, "Stars", Stretch()).Object().AddComponent<StarsAnim>();
+    for (const auto& [place, size] : stars) {
+        Image& star = AddImage(group, Arts::Star, At(place, size));
+        auto& twinkle = star.Object().AddComponent<StarAnim>();
+        twinkle.durationRange = {0.8f, 1.3f};
+        twinkle.posYValue = {place.y, place.y + rise};
+        twinkle.scaleValue = {0.8f, 1.1f};
+        twinkle.starRt = &star.GetRectTransform();
+        group.stars.push_back(&twinkle);
+    }
+    return group;
 }
 
 }  // namespace Kit

@@ -5,6 +5,7 @@
 #include "scenes/kit.h"
 #include "scenes/play/HintButtonBuilder.h"
 #include "scenes/play/TrayBuilder.h"
+#include "services/ads/BannerSpace.h"
 #include "shell/animator/AnimationSteps.h"
 
 using namespace Dravik::Toolkit;
@@ -13,7 +14,8 @@ namespace {
 
 constexpr float CornerButtonX = Style::Margin + Style::IconButtonSize / 2;
 constexpr float HintButtonY = 462;
-constexpr float CaptureButtonY = 170;
+// Low enough to stay under every room's photo when the controls stand on a banner.
+constexpr float CaptureButtonY = 100;
 
 // Where each row of controls waits, out of sight.
 constexpr Vector2 AboveScreen{0, 260};
@@ -54,6 +56,10 @@ CanvasGroup& AddTopRow(CanvasGame& screen, Component& parent) {
 
     Button& home = AddHomeButton(row);
     home.OnClick().Bind({&screen, &CanvasGame::OnClickHome});
+    const Placement corner = Kit::At({-CornerButtonX, Style::TopBarY}, Style::IconButtonSize, Anchor::TopRight);
+    Kit::AddIconButton(row, "ButtonSettings", Arts::Settings, corner)
+        .OnClick()
+        .Bind({&screen, &CanvasGame::OnClickSettings});
     screen.firstLevelDisableObjects = {&home.Object()};
     return row;
 }
@@ -119,6 +125,7 @@ CanvasGame& BuildGameScreen(Camera& camera) {
     Canvas& canvas = Kit::AddCameraCanvas(nullptr, "CanvasGame", Style::SortingOrder::GameScreen, &camera);
     auto& screen = canvas.Object().AddComponent<CanvasGame>();
     RectTransform& gameplay = Kit::AddRect(screen, "Gameplay");
+    gameplay.Object().AddComponent<BannerSpace>();
     screen.gameplayObj = &gameplay.Object();
     AddPlayControls(screen, gameplay);
     AddCaptureControls(screen, gameplay);

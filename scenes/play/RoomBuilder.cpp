@@ -1,5 +1,7 @@
 #include "scenes/play/RoomBuilder.h"
 
+#include "home/effects/PlayParticleSystemOnShow.h"
+#include "home/effects/ScrollingSpriteRenderer.h"
 #include "play/room/Background.h"
 #include "play/room/Box2D.h"
 #include "play/room/Env.h"
@@ -7,6 +9,7 @@
 #include "scenes/AddChild.h"
 #include "scenes/kit/ParticleLooks.h"
 #include "scenes/kit/Surfaces.h"
+#include "scenes/play/DecorTemplates.h"
 #include "scenes/play/StickerTemplates.h"
 
 namespace {
@@ -17,6 +20,9 @@ constexpr Vector3 ScreenTopPosition{0, 8, 0};
 constexpr Vector2 BackdropSize{60, 24};
 
 constexpr int PatternOrder = Style::SortingOrder::Background + 1;
+constexpr float StarFxWarmUp = 1.2f;
+// In tiles a second: a slow diagonal drift behind the room.
+constexpr Vector2 PatternDrift{0.03f, 0.02f};
 // Decor is scenery behind the room's base, which is drawn at 0.
 constexpr int DecorOrder = -1;
 
@@ -35,6 +41,10 @@ void AddGradientBackdrop(Background& background) {
     pattern.SetDrawMode(SpriteDrawMode::Tiled);
     pattern.SetSortingOrder(PatternOrder);
     background.patternRenderer = &pattern;
+    auto& drift = pattern.Object().AddComponent<ScrollingSpriteRenderer>();
+    drift.spriteRenderer = &pattern;
+    drift.isRandomDirection = true;
+    drift.speed = PatternDrift;
 }
 
 void AddFixedBackdrop(Background& background) {
@@ -50,6 +60,11 @@ ParticleSystem& AddStarFx(Transform& base) {
     auto& stars = AddChild<ParticleSystem>(base, "StarFx");
     stars.SetSortingOrder(Style::SortingOrder::BoardEffects);
     stars.Settings() = ParticleLooks::Twinkles(ParticleLooks::InWorld);
+    // The finished room sparkles all over from the moment it is shown.
+    stars.Settings().PlayOnEnable = false;
+    auto& show = stars.Object().AddComponent<PlayParticleSystemOnShow>();
+    show.ps = &stars;
+    show.simulateTime = StarFxWarmUp;
     stars.Object().SetActive(false);
     return stars;
 }
@@ -69,6 +84,7 @@ Room& BuildRoom(Transform& level) {
     Room& room = AddChild<Room>(board, "Room");
     room.stickerTemplate = StickerTemplate();
     room.envTemplate = {"Env", BuildEnv};
+    room.decorTemplates = DecorTemplates(DecorOrder);
     room.box = &AddChild<Box2D>(room, "Box");
 
     room.baseRenderer = &AddChild<SpriteRenderer>(room, "Base");

@@ -1,5 +1,6 @@
 #include "scenes/popups/DropBoxTemplate.h"
 
+#include "home/effects/SkeletalEventHandlers.h"
 #include "home/rewards/RewardConfig.h"
 #include "platform/animation.h"
 #include "scenes/popups/OfferParts.h"
@@ -11,6 +12,9 @@ constexpr Vector2 GiftFoot{0, -250};
 constexpr Vector2 RewardsPosition{0, 200};
 constexpr Vector2 CoinOffset{-130, 0};
 constexpr Vector2 HintOffset{130, 0};
+constexpr Vector2 LidPosition{0, 60};
+constexpr float RewardShineSize = 340;
+constexpr const char* LidOffEvent = "lid_off";
 
 // The dimming and the box fade away together while the counters stay for the rewards to land on.
 CanvasGroup& AddBackground(const PopupFrame& frame) {
@@ -26,6 +30,11 @@ void AddGift(const PopupFrame& frame, PopupDropBox& popup) {
     gift.SetLocalScale(Vector3::Uniform(GiftScale));
     popup.boxGraphic = &gift.Object().AddComponent<SkeletalGraphic>();
     popup.boxGraphic->SetData(SkeletonData::Load("ui/gift.json"));
+    // Sparkles burst out as the lid comes off.
+    auto& events = gift.Object().AddComponent<SkeletalGraphicEventHandlers>();
+    events.animationGraphic = popup.boxGraphic;
+    SkeletonEventConfig& lidOff = events.eventConfigs.emplace_back(SkeletonEventConfig{LidOffEvent, {}});
+    lidOff.OnEvent.Bind({&Kit::AddSparkleBurst(frame.Box, LidPosition), &PlayParticleBurst::Play});
     popup.appearAnimName = "appear";
     popup.idleCloseAnimName = "idle_close";
     popup.openAnimName = "open";
@@ -33,6 +42,7 @@ void AddGift(const PopupFrame& frame, PopupDropBox& popup) {
 }
 
 void AddReward(RectTransform& rewards, const Art& icon, const RewardConfig& reward, Vector2 position) {
+    Kit::AddShine(rewards, Kit::At(position, RewardShineSize));
     Image& card = Kit::AddImage(rewards, Arts::Card, Kit::At(position, {220, 260}));
     Kit::AddImage(card, icon, Kit::At({0, 36}, 140));
     Kit::AddText(card, reward.GetAmountString(), Kit::Row(62, 64, Anchor::Bottom), Style::FontSize::Button);

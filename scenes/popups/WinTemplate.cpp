@@ -11,6 +11,7 @@ constexpr Vector2 PhotoSize{640, 700};
 constexpr float PhotoBorder = 24;
 constexpr float BarScale = 1.36f;  // the bands are measured in the bar's own units
 constexpr float BandHeight = 56;
+constexpr float ShineSize = 1000;
 
 // The popup opens over the white of the photo flash, which a dimmed backdrop would only turn grey. The wallpaper hides
 // that white until the transition home has covered it.
@@ -40,6 +41,7 @@ RectTransform& AddRow(const PopupFrame& frame, std::string name, float height) {
 
 void AddPhoto(RectTransform& row, PopupWin& popup) {
     const Vector2 mountSize = PhotoSize + Vector2{2 * PhotoBorder, 2 * PhotoBorder + 8};
+    Kit::AddShine(row, Kit::At({0, 10}, ShineSize));
     Image& mount = Kit::AddImage(row, Arts::PhotoFrame, Kit::At({0, 10}, mountSize));
     RectTransform& window = Kit::AddRect(mount, "Window", Kit::At({0, 4}, PhotoSize));
     window.Object().AddComponent<RectMask2D>();
@@ -111,6 +113,12 @@ void AddChoices(const PopupFrame& frame, PopupWin& popup) {
     popup.continueObj = &next.Object();
 }
 
+// Stars twinkle at both ends of the title's ribbon.
+void AddTitleStars(const PopupFrame& frame) {
+    RectTransform& ribbon = *frame.Title->GetTransform().Parent()->AsRect();
+    Kit::AddTwinklingStars(ribbon, {{{-380, 60}, 64}, {{-300, 100}, 40}, {{370, 70}, 58}, {{290, 108}, 36}});
+}
+
 PopupWin& Build(Transform* parent) {
     const PopupFrame frame =
         Kit::AddPopupFrame(parent, {.Name = "PopupWin", .Title = "Level Complete!", .Position = {0, -40}});
@@ -121,6 +129,7 @@ PopupWin& Build(Transform* parent) {
     AddPhoto(AddRow(frame, "Photo", 790), popup);
     AddChoices(frame, popup);
     Kit::AddParticles(frame.Root, "Confetti", ParticleLooks::Confetti(ParticleLooks::OnCanvas), {0, 200});
+    AddTitleStars(frame);
 
     popup.coinParticle = &OfferParts::AddWallet(frame, Style::TopBarY).Coins.CoinParticle();
     popup.coinParticleTransform = &popup.coinParticle->GetRectTransform();

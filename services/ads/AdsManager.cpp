@@ -5,6 +5,7 @@
 #include "play/level/LevelManager.h"
 #include "play/screen/CanvasGame.h"
 #include "services/AnalyticsManager.h"
+#include "services/ads/AppOpenAdManager.h"
 #include "services/ads/MediationManager.h"
 #include "shell/GamePref.h"
 
@@ -21,6 +22,7 @@ Routine AdsManager::InitRoutine() {
         return analytics->FetchRemoteConfigSuccess || analytics->FetchRemoteConfigDone;
     });
     co_await policyIsInPlace;
+    AppOpenAdManager::Ins()->Init();
     co_await NextFrame{};
     MediationManager::Ins()->Init();
 }

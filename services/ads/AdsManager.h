@@ -16,6 +16,7 @@ public:
     ::InterstitialConfig InterstitialConfig;
     ::InterstitialSessionData InterstitialSessionData;
     ::AppOpenConfig AppOpenConfig;
+    bool MrecEnabled = false;  // the medium rectangle may be shown
 
     // Reads the stored state and starts the ad services once the remote configuration is in.
     void Init();

@@ -1,11 +1,15 @@
 #include "services/ads/MediationManager.h"
 
 #include <algorithm>
+#include <exception>
 #include <utility>
 
 #include "core/DeferredCallExtensions.h"
 #include "core/WaitFor.h"
 #include "platform/reachability.h"
+#include "platform/ui.h"
+#include "services/AnalyticsManager.h"
+#include "services/AttributionManager.h"
 #include "services/ads/AdsManager.h"
 #include "shell/GamePref.h"
 
@@ -15,23 +19,36 @@ namespace {
 
 constexpr int MaxRetryExponent = 6;
 constexpr float NoticeSeconds = 1.0f;
+constexpr float BannerUnits = 50;
+constexpr float TabletBannerUnits = 90;
+// Half the medium rectangle's 300 x 500 position units.
+constexpr Vector2 MRecHalfSize{150, 250};
 
 bool AdsEnabled() { return AdsManager::Ins()->AdsEnabled; }
 
-bool InterstitialsAllowed() { return AdsEnabled() && !AdsManager::Ins()->AdsRemoved(); }
+bool AdsOnAndNotRemoved() { return AdsEnabled() && !AdsManager::Ins()->AdsRemoved(); }
+
+AnalyticsManager& AnalyticsSink() { return *AnalyticsManager::Ins(); }
+
+AttributionManager& AttributionSink() { return AttributionManager::Ins(); }
+
+bool HasConsent(ConsentStatus status) { return status == ConsentStatus::Granted; }
 
 }  // namespace
 
 void MediationManager::Init() {
     if (!AdsEnabled()) return;
     AdMediation::Initialized().Add({this, &MediationManager::OnSdkInitialized});
-    AdMediation::SetHasUserConsent(true);
+    // Only a yes that the player gave counts; an unknown answer is a no.
+    AdMediation::SetHasUserConsent(HasConsent(AdMediation::Consent()));
     AdMediation::Initialize();
 }
 
 void MediationManager::OnSdkInitialized() {
-    if (InterstitialsAllowed()) SetUpInterstitial();
+    if (AdsOnAndNotRemoved()) SetUpInterstitial();
     if (AdsEnabled()) SetUpRewarded();
+    SetUpBanner();
+    if (showMediationDebugger) AdMediation::ShowMediationDebugger();
     DeferredCallExtensions::InvokeNextFrame(this, [this] { initialized = true; });
 }
 
@@ -44,7 +61,7 @@ void MediationManager::SetUpUnit(AdFormat format, LoadState& state, void (Mediat
     const Ref<MediationManager> self = this;
     AdCallbacks& callbacks = AdMediation::Callbacks(format);
     callbacks.Loaded.Add([self, &state] {
-        if (self) state = {};
+        if (self) state = {.isSetUp = true};
     });
     callbacks.LoadFailed.Add([self, &state, load](const std::string&) {
         if (!self) return;
@@ -52,12 +69,13 @@ void MediationManager::SetUpUnit(AdFormat format, LoadState& state, void (Mediat
         const auto delay = static_cast<float>(1 << std::min(MaxRetryExponent, ++state.retryAttempt));
         DeferredCallExtensions::Invoke(self.Get(), delay, [self, load] { (*self.*load)(); });
     });
-    callbacks.Displayed.Add([self] { self->blocker->SetActive(false); });
+    callbacks.RevenuePaid.Add({this, &MediationManager::LogAdRevenue});
+    state.isSetUp = true;
     (this->*load)();
 }
 
 void MediationManager::Load(AdFormat format, const std::string& unitId, LoadState& state) {
-    if (state.loading || !IsInternetAvailable() || AdMediation::IsReady(format)) return;
+    if (!state.isSetUp || state.loading || !IsInternetAvailable() || AdMediation::IsReady(format)) return;
     state.loading = true;
     AdMediation::Load(format, unitId);
 }
@@ -65,10 +83,23 @@ void MediationManager::Load(AdFormat format, const std::string& unitId, LoadStat
 void MediationManager::SetUpInterstitial() {
     const Ref<MediationManager> self = this;
     AdCallbacks& callbacks = AdMediation::Callbacks(AdFormat::Interstitial);
-    callbacks.DisplayFailed.Add([self](const std::string&) { self->OnInterstitialOver(); });
+    callbacks.Loaded.Add([] {
+        AnalyticsSink().ad_inter_load();
+        AttributionSink().af_inters_api_called();
+    });
+    callbacks.Displayed.Add([self] {
+        self->blocker->SetActive(false);
+        AnalyticsSink().ad_inter_show();
+        AttributionSink().af_inters_displayed();
+    });
+    callbacks.DisplayFailed.Add([self](const std::string& error) {
+        self->OnInterstitialOver();
+        AnalyticsSink().ad_inter_fail(error);
+    });
     callbacks.Hidden.Add([self] {
         self->OnInterstitialOver();
         ++GamePref::Ins().AdsInterCount;
+        AnalyticsSink().ads_inter_count();
     });
     SetUpUnit(AdFormat::Interstitial, interstitialLoad, &MediationManager::LoadInterstitial);
 }
@@ -76,7 +107,7 @@ void MediationManager::SetUpInterstitial() {
 bool MediationManager::IsInterstitialReady() const { return AdMediation::IsReady(AdFormat::Interstitial); }
 
 void MediationManager::LoadInterstitial() {
-    if (InterstitialsAllowed()) Load(AdFormat::Interstitial, adUnitId.Interstitial, interstitialLoad);
+    if (AdsOnAndNotRemoved()) Load(AdFormat::Interstitial, adUnitId.Interstitial, interstitialLoad);
 }
 
 void MediationManager::ShowInterstitial(Action onFinish) {
@@ -85,7 +116,7 @@ void MediationManager::ShowInterstitial(Action onFinish) {
 }
 
 void MediationManager::ForceShowInterstitial(Action onFinish) {
-    if (!InterstitialsAllowed() || !IsInterstitialReady()) {
+    if (!AdsOnAndNotRemoved() || !IsInterstitialReady()) {
         LoadInterstitial();
         return TryInvoke(onFinish);
     }
@@ -94,6 +125,8 @@ void MediationManager::ForceShowInterstitial(Action onFinish) {
     blocker->SetActive(true);
     onInterstitialFinish = std::move(onFinish);
     AdMediation::Show(AdFormat::Interstitial, adUnitId.Interstitial);
+    AnalyticsSink().ad_inter_click();
+    AttributionSink().af_inters_ad_eligible();
 }
 
 void MediationManager::OnInterstitialOver() {
@@ -106,12 +139,21 @@ void MediationManager::OnInterstitialOver() {
 void MediationManager::SetUpRewarded() {
     const Ref<MediationManager> self = this;
     AdCallbacks& callbacks = AdMediation::Callbacks(AdFormat::Rewarded);
+    callbacks.Loaded.Add([] { AttributionSink().af_rewarded_api_called(); });
+    callbacks.Displayed.Add([self] {
+        self->blocker->SetActive(false);
+        AnalyticsSink().ads_reward_show(self->rewardedButtonName, self->rewardedPlacement);
+        AttributionSink().af_rewarded_displayed();
+    });
     callbacks.RewardReceived.Add([self] {
         self->receivedReward = true;
+        AnalyticsSink().ads_reward_complete(self->rewardedButtonName, self->rewardedPlacement);
+        AttributionSink().af_rewarded_ad_completed();
         ++GamePref::Ins().AdsRewardCount;
+        AnalyticsSink().ads_reward_count();
     });
-    callbacks.DisplayFailed.Add([self](const std::string&) { self->OnRewardedOver(); });
-    callbacks.Hidden.Add({this, &MediationManager::OnRewardedOver});
+    callbacks.Hidden.Add({this, &MediationManager::OnRewardedHidden});
+    callbacks.DisplayFailed.Add({this, &MediationManager::OnRewardedDisplayFailed});
     SetUpUnit(AdFormat::Rewarded, rewardedLoad, &MediationManager::LoadRewardedAd);
 }
 
@@ -137,9 +179,11 @@ void MediationManager::ShowRewarded(const std::string& buttonName, const std::st
     onRewardedFail = std::move(onFail);
     rewardedTimer = static_cast<float>(AdsManager::Ins()->InterstitialConfig.RewardedCapping);
     AdMediation::Show(AdFormat::Rewarded, adUnitId.Rewarded);
+    AnalyticsSink().ads_reward_click(buttonName, placement);
+    AttributionSink().af_rewarded_ad_eligible();
 }
 
-void MediationManager::OnRewardedOver() {
+void MediationManager::OnRewardedHidden() {
     showingRewarded = false;
     blocker->SetActive(false);
     LoadRewardedAd();
@@ -147,6 +191,87 @@ void MediationManager::OnRewardedOver() {
     const Action onFail = std::exchange(onRewardedFail, {});
     TryInvoke(std::exchange(receivedReward, false) ? onSuccess : onFail);
 }
+
+// A reward granted before the failure is not paid, nor carried over to the next advert.
+void MediationManager::OnRewardedDisplayFailed(const std::string& error) {
+    showingRewarded = false;
+    blocker->SetActive(false);
+    receivedReward = false;
+    onRewardedSuccess = {};
+    TryInvoke(std::exchange(onRewardedFail, {}));
+    LoadRewardedAd();
+    AnalyticsSink().ads_reward_fail(rewardedButtonName, rewardedPlacement, error);
+}
+
+bool MediationManager::PrivacyOptionsRequired() const { return AdMediation::Configuration().IsGdprRegion; }
+
+void MediationManager::ShowCmpForExistingUser() {
+    AdMediation::ShowCmpForExistingUser(
+        [](ConsentStatus answer) { AdMediation::SetHasUserConsent(HasConsent(answer)); });
+}
+
+void MediationManager::SetUpBanner() {
+    if (!AdsEnabled()) return;
+    if (AdsManager::Ins()->AdsRemoved()) {
+        bannerHeight = 0;
+        return;
+    }
+    AdMediation::CreateAdView(AdFormat::Banner, adUnitId.Banner, AdViewPosition::BottomCenter);
+    AdMediation::SetBannerExtraParameter("adaptive_banner", adaptiveBanner ? "True" : "False");
+    AdMediation::SetBannerBackgroundColor(bannerColor);
+    AdMediation::Callbacks(AdFormat::Banner).RevenuePaid.Add({this, &MediationManager::LogAdRevenue});
+    bannerHeight = ComputeBannerHeight();
+    ShowBanner();
+}
+
+float MediationManager::ComputeBannerHeight() const {
+    float height = BannerUnits;
+    if (adaptiveBanner) {
+        height = AdMediation::AdaptiveBannerHeight(-1);
+    } else if (AdMediation::IsTablet()) {
+        height = TabletBannerUnits;
+    }
+    return height * AdMediation::ScreenDensity() / canvas->ScaleFactor();
+}
+
+void MediationManager::ShowBanner() {
+    if (!AdsOnAndNotRemoved()) return;
+    Log::Info("Show banner");
+    AdMediation::ShowAdView(AdFormat::Banner);
+    bannerShown = true;
+}
+
+void MediationManager::HideBanner() {
+    AdMediation::HideAdView(AdFormat::Banner);
+    bannerShown = false;
+}
+
+void MediationManager::InitializeMRecAd() {
+    AdMediation::CreateAdView(AdFormat::MRec, adUnitId.Mrec, AdViewPosition::Centered);
+    AdMediation::Callbacks(AdFormat::MRec).RevenuePaid.Add({this, &MediationManager::LogAdRevenue});
+    mrecAboveBannerPos = ComputeMRecAboveBannerPos();
+}
+
+Vector2 MediationManager::ComputeMRecAboveBannerPos() const {
+    const Vector2 size = canvasRect->GetRect().Size();
+    const float pixelsPerUnit = canvas->ScaleFactor() / AdMediation::ScreenDensity();
+    const float safeShare = safeAreaRect->AnchorMax().y - safeAreaRect->AnchorMin().y;
+    return {size.x * 0.5f * pixelsPerUnit - MRecHalfSize.x,
+            (size.y * safeShare - (bannerHeight + bannerAndMRecDistance)) * pixelsPerUnit - MRecHalfSize.y};
+}
+
+void MediationManager::ShowMRecAboveBanner() {
+    AdMediation::UpdateMRecPosition(mrecAboveBannerPos);
+    ShowMRec();
+}
+
+void MediationManager::ShowMRec() {
+    if (AdsOnAndNotRemoved() && AdsManager::Ins()->MrecEnabled) AdMediation::ShowAdView(AdFormat::MRec);
+}
+
+void MediationManager::HideMRec() { AdMediation::HideAdView(AdFormat::MRec); }
+
+void MediationManager::DestroyMRec() { AdMediation::DestroyAdView(AdFormat::MRec); }
 
 void MediationManager::AdNotLoadedYet() {
     StopRoutine(adNotLoadedYetRoutine);
@@ -162,3 +287,14 @@ Routine MediationManager::AdNotLoadedYetRoutine() {
 }
 
 bool MediationManager::IsInternetAvailable() const { return Reachability::IsReachable(); }
+
+void MediationManager::LogAdRevenue(const AdInfo& adInfo) {
+    try {
+        const ImpressionData impression{adInfo.AdUnitIdentifier, adInfo.AdFormat,  adInfo.NetworkName,
+                                        adInfo.Placement,        adInfo.Revenue,   AdMediation::Configuration().CountryCode()};
+        AnalyticsSink().LogAdRevenue(impression);
+        AttributionSink().LogAdRevenue(impression);
+    } catch (const std::exception& exception) {
+        Log::Error(exception.what());
+    }
+}

@@ -9,6 +9,7 @@ void AudioManager::Init() {
 }
 
 void AudioManager::PlayMusic(MusicType type) {
+    screenMusic = type;
     const AudioClipPtr clip = musicDict.GetValueOrDefault(type);
     if (musicEnabled && clip) Crossfade(musicSource, clip);
 }
@@ -32,6 +33,8 @@ void AudioManager::ToggleMusic() {
     musicEnabled = !musicEnabled;
     StoredSwitch::Write(MusicKey, musicEnabled);
     musicSource->SetEnabled(musicEnabled);
+    // Started with music off, the source holds nothing yet: the screen's track begins now, not at the next screen.
+    if (musicEnabled && !musicSource->Clip()) PlayMusic(screenMusic);
 }
 
 void AudioManager::ToggleSound() {

@@ -19,7 +19,8 @@ public:
     // Reads the switches; both are off until then.
     void Init();
 
-    // Fades out whatever plays and fades the track in from its start. Nothing while music is off.
+    // Fades out whatever plays and fades the track in from its start. While music is off it only remembers the
+    // track, which switching music on then starts.
     void PlayMusic(MusicType type);
     void StopMusic();
     // Null while sound is off, and for a type without a clip.
@@ -45,5 +46,6 @@ private:
 
     bool musicEnabled = false;
     bool soundEnabled = false;
+    MusicType screenMusic = MusicType::None;
     RoutineHandle crossfadeRoutine;
 };

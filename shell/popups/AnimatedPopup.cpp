@@ -13,8 +13,10 @@ void AnimatedPopup::Close() {
     PlayClose([this] { RunOnClose(); });
 }
 
-void AnimatedPopup::PlayClose(Action endSteps) {
-    closeAnimator->Play([self = Ref(this), endSteps = std::move(endSteps)] {
+void AnimatedPopup::PlayClose(Action endSteps) { PlayClose(*closeAnimator, std::move(endSteps)); }
+
+void AnimatedPopup::PlayClose(Dravik::Toolkit::UIAnimator& animator, Action endSteps) {
+    animator.Play([self = Ref(this), endSteps = std::move(endSteps)] {
         DeferredCallExtensions::TryInvoke(endSteps);
         if (self) self->CloseImmediately();
     });

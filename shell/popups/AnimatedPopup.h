@@ -20,6 +20,8 @@ public:
 protected:
     // Plays the close animation, then runs the end steps, if any, and hides the popup.
     void PlayClose(Action endSteps = {});
+    // The same with another close animation.
+    void PlayClose(Dravik::Toolkit::UIAnimator& animator, Action endSteps = {});
     void RunOnClose();
 
 private:

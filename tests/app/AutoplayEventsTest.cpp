@@ -48,8 +48,12 @@ TEST(AutoplayEvents, ThreeLevelsOnAFreshFolderReportEveryFirstLoadAndWinInOrder)
     std::vector<Matcher<std::string>> expected;
     for (int level = 1; level <= 3; ++level) {
         ExpectFirstPlay(expected, level);
-        // The rooms of the first pack download after the first win, with their reward.
+        // Home after the first win, the login calendar's free share is taken, then the rooms of the first pack
+        // download, with their reward.
         if (level == 1) {
+            expected.push_back(
+                "analytics event coins_earn level:text=1 placement:text=home_popup_daily_login claim_type:text=free "
+                "value:int64=50");
             expected.push_back(
                 MatchesRegex("analytics event coins_earn level:text=2 "
                              "placement:text=home_popup_download_level claim_type:text=free "

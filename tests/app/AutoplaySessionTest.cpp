@@ -2,12 +2,18 @@
 
 #include <gmock/gmock.h>
 
+#include <chrono>
+#include <thread>
+
+#include "home/features/daily_login/DailyLoginPref.h"
 #include "home/popups/PopupPremium.h"
 #include "platform/ads.h"
 #include "platform/reachability.h"
+#include "platform/settings.h"
 #include "play/content/RoomData.h"
 #include "shell/content/Assets.h"
 #include "tests/support/GameWorld.h"
+#include "tests/support/LoopbackServer.h"
 
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -51,7 +57,8 @@ TEST_F(AutoplaySessionTest, TakesANewPlayerThroughTwoLevelsWithTheirPremiumStage
     EXPECT_EQ(report.Failure, "");
     EXPECT_EQ(report.LevelsWon, 2);
     EXPECT_EQ(report.StickersPlaced, stickers);
-    EXPECT_EQ(report.Coins, 2 * 20 + 9 * 2);  // two wins and the nine rooms downloaded between them
+    // Two wins, the nine rooms downloaded between them and the first day of the login calendar.
+    EXPECT_EQ(report.Coins, 2 * 20 + 9 * 2 + 50);
     EXPECT_EQ(world.Logs().Count("Failed."), 0);
 }
 
@@ -70,10 +77,38 @@ TEST_F(AutoplaySessionTest, GoingRoundBetweenPopupsCountsAsAStall) {
     EXPECT_EQ(report.LevelsWon, 0);
 }
 
+TEST_F(AutoplaySessionTest, ADownloadThatMovesNoByteCountsAsAStall) {
+    LoopbackServer server;
+    Settings::Set("content.remote", server.Url());
+    AutoplaySession::Begin(1, report);
+    world.Launch(AtLevelIndex(1));
+    server.SetReply("/catalog.json", {.Status = 404});
+    server.SetOtherReplies({.NeverComes = true});
+    world.StepUntil(
+        [&] {
+            // A short limit once the download has begun, to see it run out on the wall clock.
+            if (server.Requests().size() > 1) Settings::Set("autoplay.stall_seconds", "1");
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            return Application::IsQuitRequested();
+        },
+        60'000);
+    EXPECT_THAT(report.Failure, HasSubstr("a download moved no byte for 1 s"));
+}
+
 TEST(OrdinaryPlay, LeavesThePremiumOfferToThePlayer) {
     GameWorld world;
     world.LaunchToLevel(0);
     world.PlayToWin();
     world.StepSeconds(5);
     EXPECT_TRUE(UIManager::Ins()->IsOpen<PopupPremium>());
+}
+
+TEST_F(AutoplaySessionTest, TakesTheLoginCalendarsFreeShareAndClosesItBeforePlaying) {
+    Play(1, AtLevelIndex(3));
+    world.Quit();
+    EXPECT_EQ(report.Failure, "");
+    EXPECT_EQ(report.LevelsWon, 1);
+    EXPECT_EQ(HomeFeatures::DailyLogin::DailyLoginPref::Ins().TodayCollectState, 1);
+    EXPECT_EQ(world.Logs().Count("pressing ButtonClaim on HomeFeatures.DailyLogin.PopupDailyLogin"), 1);
+    EXPECT_EQ(world.Logs().Count("pressing ButtonClose on HomeFeatures.DailyLogin.PopupDailyLogin"), 1);
 }

@@ -143,8 +143,8 @@ TEST_F(AutoBotTest, ThePanelCanStopAutoPlayWhileAStickerIsHeld) {
     EXPECT_EQ(Placed(), 1);
 
     const Vector2 trigger = PointerDriver::ScreenPoint(Overlay().triggerButton->Object());
-    mouse.Drag(trigger, trigger + Vector2{0, 500}, 100);
-    EXPECT_NEAR(PointerDriver::ScreenPoint(Overlay().triggerButton->Object()).y, trigger.y + 500, 15);
+    mouse.Drag(trigger, trigger - Vector2{0, 500}, 100);
+    EXPECT_NEAR(PointerDriver::ScreenPoint(Overlay().triggerButton->Object()).y, trigger.y - 500, 15);
 }
 
 TEST_F(AutoBotTest, WithoutKeepPlayingItStopsWhenNothingIsLeft) {

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "home/CanvasHome.h"
+#include "home/features/daily_login/PopupDailyLogin.h"
 #include "home/popups/PopupDownloadLevel.h"
 #include "home/popups/PopupWin.h"
 #include "platform/files.h"
@@ -29,12 +30,18 @@ TEST(NewPlayer, WinsTheFirstLevelDownloadsTheNextOnesAndFindsTheSecondAsLeftAfte
     EXPECT_EQ(ShownOn<TicketDisplay>(home), "0");
     EXPECT_FALSE(home.progress->Object().ActiveSelf());
 
+    // Once the map has stuck the cleared room on, the login calendar opens by itself; the player takes its free share.
+    const auto& login = world.StepUntilPopup<HomeFeatures::DailyLogin::PopupDailyLogin>();
+    PopupPlayer::Press(world, login, "ButtonClaim");
+    PopupPlayer::Press(world, login, "ButtonClose");
+    PopupPlayer::StepUntilClosed(world, login);
+
     OpenDownloadOffer(world);
     DownloadOffer(world);
     EXPECT_EQ(world.StepUntilPopup<PopupDownloadLevel>().txtDes2->Text(), "9 Levels Downloaded!");
     LeaveDownloadPopup(world, "ButtonCollect");
     world.StepSeconds(1);
-    EXPECT_EQ(ShownOn<CoinDisplay>(home), "38");
+    EXPECT_EQ(ShownOn<CoinDisplay>(home), "88");
 
     world.Pointer().ClickButton("ButtonPlay");
     world.StepUntilPlayable();
@@ -46,7 +53,7 @@ TEST(NewPlayer, WinsTheFirstLevelDownloadsTheNextOnesAndFindsTheSecondAsLeftAfte
 
     world.Relaunch();
     world.StepUntilHome();
-    EXPECT_EQ(ShownOn<CoinDisplay>(*CanvasHome::Ins()), "38");
+    EXPECT_EQ(ShownOn<CoinDisplay>(*CanvasHome::Ins()), "88");
     EXPECT_TRUE(CanvasHome::Ins()->playButton->Object().ActiveSelf());
     EXPECT_TRUE(CanvasHome::Ins()->progress->Object().ActiveSelf());
     EXPECT_EQ(CanvasHome::Ins()->progress->progressText->Text(), percent);

@@ -3,6 +3,7 @@
 #include "platform/animation.h"
 #include "platform/files.h"
 #include "platform/render.h"
+#include "platform/text.h"
 #include "platform/ui.h"
 #include "tests/support/TestWorld.h"
 
@@ -111,6 +112,12 @@ TEST_F(SkeletonFileTest, AChildPartSwingsWithItsParentInTheWorldAndOnACanvas) {
 }
 
 TEST_F(SkeletonFileTest, AnUnsoundFileIsRefusedWithItsReason) {
+    std::string tooManyParts = R"({"Parts": [{"Name": "0"})";
+    for (size_t i = 1; i <= SkeletonData::MaxParts; ++i) tooManyParts += Format(R"(,{{"Name": "{0}"}})", i);
+    tooManyParts += "]}";
+    std::string tooManyKeys = R"({"Clips": [{"Tracks": [{"Property": "x", "Keys": [[0, 0])";
+    for (size_t i = 1; i <= SkeletonData::MaxKeysPerTrack; ++i) tooManyKeys += Format(",[{0}, 0]", i);
+    tooManyKeys += "]}]}]}";
     struct Case {
         const char* json;
         const char* reason;
@@ -123,12 +130,34 @@ TEST_F(SkeletonFileTest, AnUnsoundFileIsRefusedWithItsReason) {
         {R"({"Clips": [{"Tracks": [{"Property": "hue", "Keys": [[0, 0]]}]}]})", "hue"},
         {R"({"Clips": [{"Tracks": [{"Property": "x"}]}]})", "keys"},
         {R"({"Clips": [{"Tracks": [{"Property": "x", "Keys": [[1, 0], [0, 0]]}]}]})", "keys"},
+        {tooManyParts.c_str(), "more than the 1000 allowed"},
+        {tooManyKeys.c_str(), "more than the 10000 allowed"},
     };
     for (const Case& each : cases) {
         world.Logs().Clear();
         EXPECT_FALSE(Load(each.json)) << each.json;
         EXPECT_THAT(world.Logs().Errors(), ElementsAre(HasSubstr(each.reason)));
     }
+}
+
+TEST(SkeletonData, PlacesEveryPartAfterItsParentWhateverTheOrderOfTheParts) {
+    // A chain as long as allowed, listed from its end, and a small tree beside it.
+    std::vector<SkeletonPart> parts;
+    for (size_t i = SkeletonData::MaxParts - 3; i-- > 0;)
+        parts.push_back({.Name = Format("link{0}", i), .Parent = i ? Format("link{0}", i - 1) : ""});
+    parts.push_back({.Name = "leaf", .Parent = "stem"});
+    parts.push_back({.Name = "stem", .Parent = "root"});
+    parts.push_back({.Name = "root"});
+    const SkeletonDataPtr data = SkeletonData::Create(parts, {});
+
+    ASSERT_EQ(data->PlacementOrder().size(), parts.size());
+    std::vector<bool> isPlaced(parts.size());
+    for (const int part : data->PlacementOrder()) {
+        const int parent = data->ParentIndex(part);
+        EXPECT_TRUE(parent < 0 || isPlaced[parent]) << parts[part].Name;
+        isPlaced[part] = true;
+    }
+    EXPECT_EQ(data->ParentIndex(parts.size() - 3), static_cast<int>(parts.size() - 2));
 }
 
 class AnimatorTest : public testing::Test {

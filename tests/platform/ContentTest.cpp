@@ -70,12 +70,13 @@ TEST_F(ContentTest, DownloadsABundleWithRisingProgressAndThenNeedsNoServer) {
 }
 
 TEST_F(ContentTest, AFileThatIsNotTheCatalogsNeverReachesTheCache) {
-    const std::pair<LoopbackServer::Reply, const char*> cases[] = {
+    const std::pair<LoopbackServer::Reply, std::string> cases[] = {
         {{.Body = TinyContent::RoomJson(2)}, "hash"},
         {{.Body = "short"}, "size"},
         {{.Body = std::string(100'000, 'x')}, "longer"},
         {{.Status = 404}, "error"},
-        {{.Status = 302, .Headers = {"Location: file://" + content.RemoteFolder() + "/room1/room.json"}}, "protocol"},
+        {{.Status = 302, .Headers = {"Location: file://" + content.RemoteFolder() + "/room1/room.json"}},
+         "redirect was refused: it pointed to file://" + content.RemoteFolder() + "/room1/room.json"},
     };
     for (const auto& [reply, reason] : cases) {
         StartRun();
@@ -159,4 +160,23 @@ TEST_F(ContentTest, AnUnusableServerCatalogIsNoUpdate) {
         server->SetReply("/catalog.json", reply);
         EXPECT_THAT(world.Await(Content::CheckForCatalogUpdates()), IsEmpty()) << reply.Body;
     }
+}
+
+TEST_F(ContentTest, AFileThatKeepsFailingIsAskedForAfterGrowingPausesAndThenNoMoreInThisRun) {
+    StartRun();
+    server->SetReply("/room1/room.json", {.Status = 500});
+    const auto timesAsked = [&] { return std::ranges::count(server->Requests(), "/room1/room.json"); };
+    std::vector<double> askedAt;
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        const auto before = timesAsked();
+        EXPECT_FALSE(Download());
+        if (timesAsked() > before) askedAt.push_back(Time::RealtimeSinceStartup());
+    }
+    ASSERT_EQ(askedAt.size(), 6u);
+    for (size_t i = 1; i < askedAt.size(); ++i) EXPECT_NEAR(askedAt[i] - askedAt[i - 1], 1 << (i - 1), 0.1) << i;
+    EXPECT_EQ(world.Logs().Count("not asked for again in this run"), 2);
+
+    server->ClearReplies();
+    StartRun();
+    EXPECT_TRUE(Download());
 }

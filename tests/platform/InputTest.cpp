@@ -67,7 +67,7 @@ TEST(Input, AutoRepeatIsAKeyStrokeButNoNewPressAndTheWheelLastsOneFrame) {
     InputInjection::ReleaseKey(KeyCode::F1);
     world.Step();
     EXPECT_TRUE(Input::GetKeyDown(KeyCode::F1));
-    EXPECT_FLOAT_EQ(Input::WheelAxis(), 0.3f);
+    EXPECT_FLOAT_EQ(Input::WheelAxis(), 3 * Input::WheelAxisPerNotch);
     world.Step();
     EXPECT_FALSE(Input::GetKeyDown(KeyCode::F1));
     EXPECT_EQ(Input::KeyStroke(), KeyCode::F1);

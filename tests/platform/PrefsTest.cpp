@@ -79,6 +79,21 @@ TEST(Prefs, AFileThatIsNoDatabaseIsKeptAsideAndReplaced) {
     EXPECT_EQ(Prefs::GetInt("coins"), 3);
 }
 
+TEST(Prefs, AnEmptyFileIsANewPlayerWithALineSayingSo) {
+    TestWorld world;
+    Files::Write(Prefs::FilePath(), "");
+    world.Restart();
+    EXPECT_FALSE(Prefs::HasKey("coins"));
+    EXPECT_THAT(world.Logs().Warnings(), ElementsAre(HasSubstr("prefs.db is empty; the game starts as a new player")));
+    Prefs::SetInt("coins", 3);
+    Prefs::Save();
+
+    world.Logs().Clear();
+    world.Restart();
+    EXPECT_EQ(Prefs::GetInt("coins"), 3);
+    EXPECT_THAT(world.Logs().Warnings(), testing::IsEmpty());
+}
+
 TEST(Prefs, ASaveThatFindsTheFileLockedIsMadeUpByTheNext) {
     TestWorld world;
     Prefs::SetInt("coins", 3);

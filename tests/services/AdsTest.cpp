@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <iterator>
+#include <optional>
 
 #include "platform/prefs.h"
 #include "platform/reachability.h"
@@ -46,7 +48,9 @@ TEST(Ads, StartOnlyOnceTheRemoteConfigurationIsIn) {
     AnalyticsManager::Ins()->FetchRemoteConfigDone = true;
     EXPECT_TRUE(world.StepUntil([&] { return world.Mediation().Initialized(); }, 10));
     EXPECT_THAT(TestAdverts::Calls(),
-                ElementsAre("SetHasUserConsent True", "Initialize", "Load test-interstitial", "Load test-rewarded"));
+                ElementsAre("SetHasUserConsent False", "Initialize", "Load test-interstitial", "Load test-rewarded",
+                            "CreateBanner test-banner", "SetBannerExtraParameter adaptive_banner True",
+                            "SetBannerBackgroundColor", "ShowBanner"));
 }
 
 TEST(Ads, RewardedAdvertPaysOnlyWhenWatchedToItsEnd) {
@@ -222,6 +226,138 @@ TEST(Ads, WinInterstitialFollowsTheEnablingLevelTheCountAndTheTimer) {
         world.Ads().OnWin();
         EXPECT_EQ(world.Ads().IsWinInterstitial(), c.isDue) << c.name;
     }
+}
+
+}  // namespace
+
+namespace {
+
+std::vector<std::string> CallsStartingWith(const std::string& prefix) {
+    std::vector<std::string> found;
+    std::ranges::copy_if(TestAdverts::Calls(), std::back_inserter(found),
+                         [&](const std::string& call) { return call.starts_with(prefix); });
+    return found;
+}
+
+TEST(Ads, AShowBeforeTheUnitsAreSetUpLoadsNothingAndLeavesThemFreeToLoadLater) {
+    AdWorld world;
+    world.Ads().Init();
+    world.Ads().ShowInterstitial(world.Note("finish"));
+    world.ShowRewarded();
+    world.Step(3);
+    EXPECT_THAT(world.outcomes, ElementsAre("finish", "fail"));
+    EXPECT_THAT(CallsStartingWith("Load"), IsEmpty());
+
+    AnalyticsManager::Ins()->FetchRemoteConfigDone = true;
+    world.Step(4);
+    EXPECT_TRUE(world.Mediation().IsInterstitialReady());
+    EXPECT_TRUE(world.Mediation().IsRewardedAdReady());
+}
+
+TEST(Ads, TheConsentFlagIsTrueOnlyAfterAYes) {
+    struct Case {
+        const char* name;
+        ConsentStatus onRecord;
+        std::optional<bool> answer;
+        std::vector<std::string> flags;
+    };
+    const std::string no = "SetHasUserConsent False";
+    const std::string yes = "SetHasUserConsent True";
+    for (const Case& c : {Case{"no answer yet", ConsentStatus::Unknown, {}, {no}},
+                          Case{"said yes before", ConsentStatus::Granted, {}, {yes}},
+                          Case{"said no before", ConsentStatus::Denied, {}, {no}},
+                          Case{"says yes now", ConsentStatus::Unknown, true, {no, yes}},
+                          Case{"says no now", ConsentStatus::Granted, false, {yes, no}}}) {
+        SCOPED_TRACE(c.name);
+        AdWorld world;
+        TestAdverts::Device().Consent = c.onRecord;
+        StartAdServices(world);
+        if (c.answer) {
+            world.Mediation().ShowCmpForExistingUser();
+            EXPECT_TRUE(TestAdverts::IsConsentFlowOnScreen());
+            TestAdverts::AnswerConsent(*c.answer);
+            world.Step(2);
+            EXPECT_FALSE(TestAdverts::IsConsentFlowOnScreen());
+        }
+        EXPECT_EQ(CallsStartingWith("SetHasUserConsent"), c.flags);
+    }
+}
+
+// The stand-in never reports a reward before a display failure, so the test raises the callbacks itself.
+TEST(Ads, ARewardGrantedBeforeADisplayFailureIsNeitherPaidNorCarriedToTheNextAdvert) {
+    AdWorld world;
+    TestAdverts::Script() = {.Seconds = 3};
+    StartAdServices(world);
+    world.ShowRewarded();
+    world.Step(2);
+    AdCallbacks& callbacks = AdMediation::Callbacks(AdFormat::Rewarded);
+    callbacks.RewardReceived.Invoke();
+    callbacks.DisplayFailed.Invoke("The advert broke");
+    EXPECT_THAT(world.outcomes, ElementsAre("fail"));
+    TestAdverts::Close();
+    world.Step(4);
+
+    world.ShowRewarded();
+    world.Step(2);
+    TestAdverts::Close();
+    world.Step(4);
+    EXPECT_THAT(world.outcomes, ElementsAre("fail", "fail"));
+    EXPECT_EQ(GamePref::Ins().CheckPointEndData.AdsCount, 0);
+}
+
+TEST(Ads, TheBannerHeightIsInCanvasUnitsAndNothingIsUnderItWhenAdvertsAreGone) {
+    struct Case {
+        const char* name;
+        bool adaptive;
+        bool isTablet;
+        float density;
+        bool adsEnabled;
+        bool adsRemoved;
+        float height;
+    };
+    // 1080 pixels at a density of 2.625 are 411 units wide, for an adaptive height of 62 units.
+    for (const Case& c : {Case{"adaptive", true, false, 2.625f, true, false, 62 * 2.625f},
+                          Case{"fixed on a phone", false, false, 2, true, false, 100},
+                          Case{"fixed on a tablet", false, true, 2, true, false, 180},
+                          Case{"adverts removed", true, false, 2, true, true, 0},
+                          Case{"adverts off", true, false, 2, false, false, MediationManager::UnknownBannerHeight}}) {
+        SCOPED_TRACE(c.name);
+        AdWorld world;
+        TestAdverts::Device().Density = c.density;
+        TestAdverts::Device().IsTablet = c.isTablet;
+        if (c.adsRemoved) Prefs::SetInt(AdsManager::AdsRemovedKey, 1);
+        world.Ads().AdsEnabled = c.adsEnabled;
+        world.Mediation().adaptiveBanner = c.adaptive;
+        StartAdServices(world);
+        EXPECT_FLOAT_EQ(world.Mediation().BannerHeight(), c.height);
+        EXPECT_EQ(TestAdverts::IsBannerOnScreen(), c.adsEnabled && !c.adsRemoved);
+    }
+}
+
+TEST(Ads, ACappingOfZeroStopsInterstitialsForTheRestOfTheRun) {
+    AdWorld world;
+    world.Ads().InterstitialConfig = {.InterstitialCappingMin = 0};
+    TestAdverts::Script() = {.Seconds = 0.5f, .ClosesItself = true};
+    StartAdServices(world);
+    world.Ads().ForceShowInterstitial({});
+    SitThroughAdvert(world);
+    world.StepSeconds(120);
+    EXPECT_EQ(world.Mediation().InterstitialTimerMin(), 0);
+    EXPECT_FALSE(world.Ads().IsDropBoxInterstitial());
+    EXPECT_FALSE(world.Ads().IsLoseInterstital());
+    EXPECT_FALSE(world.Ads().IsBackHomeInterstitial());
+}
+
+TEST(Ads, ACountryCodeThatCannotBeReadSkipsTheRevenueReportWithOneErrorLine) {
+    AdWorld world;
+    TestAdverts::Device().CountryCodeFails = true;
+    TestAdverts::Script() = {.Seconds = 0.5f, .ClosesItself = true};
+    StartAdServices(world);
+    world.Logs().Clear();
+    world.Ads().ShowInterstitial(world.Note("finish"));
+    SitThroughAdvert(world);
+    EXPECT_THAT(world.outcomes, ElementsAre("finish"));
+    EXPECT_THAT(world.Logs().Errors(), ElementsAre("The SDK could not read the country code"));
 }
 
 }  // namespace

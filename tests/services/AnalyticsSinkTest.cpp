@@ -145,7 +145,9 @@ TEST(AnalyticsSink, ADevelopmentBuildWritesOnlyTheAttributionRevenue) {
     EXPECT_EQ(Sink().CachedEventCount(), 0);
     EXPECT_THAT(Named(world, {}), IsEmpty());
     world.Step();
-    EXPECT_THAT(EventLines(world.DataFolder()), ElementsAre(testing::StartsWith("attribution revenue mediator ")));
+    // The banner's impression is reported as well.
+    EXPECT_THAT(EventLines(world.DataFolder()), testing::Each(testing::StartsWith("attribution revenue mediator ")));
+    EXPECT_THAT(EventLines(world.DataFolder()), testing::Contains(testing::HasSubstr("placement:text=win")));
 }
 
 TEST(AnalyticsSink, AdvertEventsSayIngameBeforeTheHomeScreenExistsAndHomeOnceItDoes) {

@@ -3,8 +3,10 @@
 #include <stdexcept>
 
 #include "home/CanvasHome.h"
+#include "home/features/daily_login/DailyLoginPref.h"
 #include "home/popups/PopupDropBox.h"
 #include "play/level/LevelManager.h"
+#include "platform/remoteconfig.h"
 #include "play/screen/CanvasGame.h"
 #include "scenes/GameScenes.h"
 #include "shell/Bootstrapper.h"
@@ -27,6 +29,8 @@ GameWorld::GameWorld(int screenWidth, int screenHeight)
     : TestWorld(EngineOptions{.screenWidth = screenWidth, .screenHeight = screenHeight}) {}
 
 void GameWorld::Launch(const Preparation& prepare) {
+    // No app-open advert covers the screens under test, unless a test asks the remote configuration for one.
+    TestRemoteConfig::Script().Values.emplace("app_open_config", "{}");
     StartGame();
     if (prepare) prepare(GamePref::Ins());
 }
@@ -41,6 +45,8 @@ void GameWorld::LaunchToHome(int levelIndex, const Preparation& prepare) {
     Launch([&](GamePref& pref) {
         pref.LevelIndex = pref.SelectedIndex = levelIndex;
         pref.IsFirstAppOpen = pref.IsDragTut = pref.IsHintTut = false;
+        // Today's login calendar has been offered, so that the home screen opens nothing by itself.
+        HomeFeatures::DailyLogin::DailyLoginPref::Ins().IsTodaySuggested = true;
         if (prepare) prepare(pref);
     });
     StepUntilHome();

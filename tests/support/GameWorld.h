@@ -21,7 +21,8 @@ public:
     void Launch(const Preparation& prepare = {});
     // Quits, which saves, and launches again.
     void Relaunch();
-    // Launches as a player who has cleared that many levels, one at least, and is past the tutorials; ends at home.
+    // Launches as a player who has cleared that many levels, one at least, is past the tutorials and has been offered
+    // today's login calendar; ends at home.
     void LaunchToHome(int levelIndex = 1, const Preparation& prepare = {});
     // Launches as a player who has reached that level, a new one for index 0, and ends with it ready to be played.
     void LaunchToLevel(int levelIndex = 0, const Preparation& prepare = {});

@@ -65,30 +65,39 @@ bool LoopbackServer::Advance(Connection& connection) {
 
     if (!connection.isAnswered && connection.request.ends_with("\r\n\r\n")) {
         const size_t pathStart = connection.request.find('/');
-        connection.unsent =
-            Answer(connection.request.substr(pathStart, connection.request.find(' ', pathStart) - pathStart));
+        Answer(connection, connection.request.substr(pathStart, connection.request.find(' ', pathStart) - pathStart));
         connection.isAnswered = true;
     }
     if (connection.unsent.empty()) return true;
 
-    const ssize_t sent = send(connection.socket, connection.unsent.data(),
-                              std::min(connection.unsent.size(), BytesPerFrame), MSG_NOSIGNAL);
+    size_t count = std::min(connection.unsent.size(), BytesPerFrame);
+    if (connection.secondsPerByte > 0) {
+        const auto now = std::chrono::steady_clock::now();
+        if (now < connection.nextByteAt) return true;
+        connection.nextByteAt = now + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                          std::chrono::duration<double>(connection.secondsPerByte));
+        count = 1;
+    }
+    const ssize_t sent = send(connection.socket, connection.unsent.data(), count, MSG_NOSIGNAL);
     if (sent < 0) return errno == EAGAIN;
     return !connection.unsent.erase(0, sent).empty();
 }
 
-std::string LoopbackServer::Answer(const std::string& path) {
+void LoopbackServer::Answer(Connection& connection, const std::string& path) {
     requests.push_back(path);
     Reply reply{.Status = 404};
     if (replies.contains(path)) {
         reply = replies.at(path);
+    } else if (otherReplies) {
+        reply = *otherReplies;
     } else if (const auto file = folder.empty() ? std::nullopt : Files::Read(folder + path)) {
         reply = {.Body = *file};
     }
-    if (reply.NeverComes) return "";
+    if (reply.NeverComes) return;
 
     std::string text =
         Format("HTTP/1.1 {0} -\r\nContent-Length: {1}\r\nConnection: close\r\n", reply.Status, reply.Body.size());
     for (const std::string& header : reply.Headers) text += header + "\r\n";
-    return text + "\r\n" + reply.Body;
+    connection.unsent = text + "\r\n" + (reply.IsCutShort ? reply.Body.substr(0, reply.Body.size() / 2) : reply.Body);
+    connection.secondsPerByte = reply.SecondsPerByte;
 }

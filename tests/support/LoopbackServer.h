@@ -1,8 +1,10 @@
 #pragma once
 
+#include <chrono>
 #include <list>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +17,8 @@ public:
         std::string Body;
         std::vector<std::string> Headers;  // "Name: value"
         bool NeverComes = false;
+        double SecondsPerByte = 0;  // above 0, the reply drips a byte at a time, in real time
+        bool IsCutShort = false;    // the connection closes half way through the body
     };
 
     // Serves the files of `folder`, and 404 for anything else.
@@ -26,6 +30,8 @@ public:
     std::string Url() const;
     // Answers a path such as "/kitchen/room.json" with this, whatever the folder holds.
     void SetReply(const std::string& path, Reply reply) { replies[path] = std::move(reply); }
+    // Answers every path that has no reply of its own with this, whatever the folder holds.
+    void SetOtherReplies(Reply reply) { otherReplies = std::move(reply); }
     void ClearReplies() { replies.clear(); }
     // The paths asked for, in order.
     const std::vector<std::string>& Requests() const { return requests; }
@@ -36,15 +42,18 @@ private:
         std::string request;
         std::string unsent;
         bool isAnswered = false;
+        double secondsPerByte = 0;
+        std::chrono::steady_clock::time_point nextByteAt;
     };
 
     void Serve();
     // False once the connection is finished.
     bool Advance(Connection& connection);
-    std::string Answer(const std::string& path);
+    void Answer(Connection& connection, const std::string& path);
 
     std::string folder;
     std::map<std::string, Reply> replies;
+    std::optional<Reply> otherReplies;
     std::vector<std::string> requests;
     std::list<Connection> connections;
     int listener = -1;

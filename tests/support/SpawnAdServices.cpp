@@ -1,6 +1,8 @@
 #include "tests/support/SpawnAdServices.h"
 
 #include "scenes/AdServices.h"
+#include "scenes/AddChild.h"
+#include "services/AppReviewManager.h"
 #include "services/AnalyticsManager.h"
 #include "services/ads/AdsManager.h"
 #include "services/ads/MediationManager.h"
@@ -12,7 +14,11 @@ constexpr int FramesToLoad = 4;
 
 }  // namespace
 
-void SpawnAdServices() { AddAdServices(SceneObject::Create("AdServices").GetTransform()); }
+void SpawnAdServices() {
+    Transform& root = SceneObject::Create("AdServices").GetTransform();
+    AddAdServices(root);
+    AddChild<AppReviewManager>(root, "AppReviewManager");
+}
 
 void StartAdServices(TestWorld& world) {
     AnalyticsManager::Ins()->FetchRemoteConfigDone = true;

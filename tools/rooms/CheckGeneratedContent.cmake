@@ -2,7 +2,7 @@
 
 function(list_generated folder variable)
     file(GLOB_RECURSE files RELATIVE ${folder} ${folder}/*)
-    list(FILTER files INCLUDE REGEX "^(rooms/|pictures/|remote/|ui/map/|ui/tutorial/|(levels|catalog|confs)\\.json$)")
+    list(FILTER files INCLUDE REGEX "^(rooms/|pictures/|remote/|ui/map/|ui/tutorial/|avatars/|(levels|catalog|confs)\\.json$)")
     set(listing)
     foreach(name IN LISTS files)
         file(SHA256 ${folder}/${name} hash)

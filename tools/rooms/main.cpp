@@ -21,7 +21,7 @@ void Generate(const std::filesystem::path& content) {
     files.merge(MapArtFiles());
     // An earlier run's folders go first, so that the sprite of a renamed sticker does not linger.
     if (std::filesystem::exists(content / "levels.json")) {
-        for (const char* folder : {"rooms", "pictures", "remote", "ui/tutorial", "ui/map"}) {
+        for (const char* folder : {"rooms", "pictures", "remote", "ui/tutorial", "ui/map", "avatars"}) {
             std::filesystem::remove_all(content / folder);
         }
     }

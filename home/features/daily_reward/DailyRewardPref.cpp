@@ -1,13 +1,23 @@
 #include "home/features/daily_reward/DailyRewardPref.h"
 
+#include <utility>
+
 #include "core/clock/DateTimeExtensions.h"
+#include "platform/log.h"
+#include "platform/text.h"
 
 template class PrefBase<HomeFeatures::DailyReward::DailyRewardPref>;
 
 namespace HomeFeatures::DailyReward {
 
-DateTime DailyRewardPref::NextFreeTime() const { return DateTimeExtensions::ToDateTime(nextFreeTime); }
+DateTime DailyRewardPref::NextFreeTime() const { return ReadTime(nextFreeTime, "nextFreeTime"); }
 
-DateTime DailyRewardPref::NextAdTime() const { return DateTimeExtensions::ToDateTime(nextAdTime); }
+DateTime DailyRewardPref::NextAdTime() const { return ReadTime(nextAdTime, "nextAdTime"); }
+
+DateTime DailyRewardPref::ReadTime(const std::string& text, const char* name) const {
+    if (!DateTime::Parse(text) && !std::exchange(isBadTimeLogged, true))
+        Log::Error(Format("{0}: the stored {1} '{2}' is not a time; the reward is ready", FullName, name, text));
+    return DateTimeExtensions::ToDateTime(text);
+}
 
 }  // namespace HomeFeatures::DailyReward

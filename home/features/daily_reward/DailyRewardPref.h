@@ -18,7 +18,7 @@ public:
     std::string nextAdTime = DateTime::MinValue().ToString();
     int AdRewardIndex = 0;  // the next rung of the advert ladder
 
-    // Unreadable text reads as the minimum date, so that reward is ready.
+    // Unreadable text reads as the minimum date, so that reward is ready; the first such read is logged.
     DateTime NextFreeTime() const;
     void SetNextFreeTime(DateTime time) { nextFreeTime = time.ToString(); }
     DateTime NextAdTime() const;
@@ -30,6 +30,11 @@ public:
         visit("nextAdTime", nextAdTime);
         visit("AdRewardIndex", AdRewardIndex);
     }
+
+private:
+    DateTime ReadTime(const std::string& text, const char* name) const;
+
+    mutable bool isBadTimeLogged = false;
 };
 
 }  // namespace HomeFeatures::DailyReward

@@ -1,13 +1,22 @@
 #pragma once
 
-#include "platform/engine.h"
+#include "platform/ui.h"
+
+class Noti;
 
 namespace HomeFeatures::LuckySpin {
 
-// The home screen's button for the lucky spin. It shows and does nothing yet.
+// The home screen's button for the lucky spin: locked before its level, with a badge while a spin is waiting.
 class ButtonSpin final : public Component {
 public:
-    void Init() {}
+    // Set by the scene builder.
+    Noti* noti = nullptr;
+    SceneObject* lockObj = nullptr;
+    Button* button = nullptr;
+
+    void Init();
+    void UpdateUI();
+    void OnClick();
 };
 
 }  // namespace HomeFeatures::LuckySpin

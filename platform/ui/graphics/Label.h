@@ -23,6 +23,7 @@ public:
     Alignment GetAlignment() const { return alignment; }
     void SetAlignment(Alignment value) { alignment = value; }
     void SetWrap(bool value) { ChangeSetting(wrap, value); }
+    bool IsRichText() const { return richText; }
     void SetRichText(bool value) { ChangeSetting(richText, value); }
     // A multiple of the font's line height.
     // Makes text that would overflow smaller, down to a third of its size.

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "home/CanvasHome.h"
+#include "home/features/daily_login/DailyLoginPref.h"
 #include "home/effects/PlayParticles.h"
 #include "home/map/LTStep.h"
 #include "home/map/LTSticker.h"
@@ -91,6 +92,8 @@ protected:
             pref.LevelIndex = pref.SelectedIndex = levelIndex;
             pref.IsFirstAppOpen = pref.IsDragTut = pref.IsHintTut = false;
             pref.IsLTSticking = true;
+            // The login calendar, which would open by itself at the sequence's end, has been offered today.
+            HomeFeatures::DailyLogin::DailyLoginPref::Ins().IsTodaySuggested = true;
         });
         StepUntilBuilt();
     }

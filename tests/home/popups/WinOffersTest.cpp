@@ -1,3 +1,4 @@
+#include "home/effects/TicketAnim.h"
 #include "home/popups/PopupPremium.h"
 #include "home/popups/PopupTicket.h"
 #include "home/popups/StickersPack.h"
@@ -35,6 +36,23 @@ TEST_F(WinOffers, FreeTicketComesOnceAtLevelThreeAndIsCreditedWhenItLands) {
     EXPECT_FALSE(IsOpen(ticket));
     EXPECT_EQ(Pref().TicketCount, 1);
     EXPECT_EQ(raised[EventId::ChangeTicketCount], 1);
+}
+
+TEST_F(WinOffers, TheClaimedTicketLeapsAwayAndStandsInPlaceWhenThePopupOpensAgain) {
+    Start(2);
+    world.PlayToWin();
+    auto& popup = world.StepUntilPopup<PopupTicket>();
+    const TicketAnim& jump = *popup.Object().GetComponentInChildren<TicketAnim>();
+    const Vector2 rest = jump.rectTransform->AnchoredPosition();
+    Press(popup, "ButtonClaim");
+    world.StepSeconds(0.5);
+    EXPECT_GT(jump.rectTransform->AnchoredPosition().y, rest.y + 100);
+    StepUntilClosed(popup);
+
+    UIManager::Ins()->Open<PopupTicket>();
+    world.StepSeconds(1);
+    EXPECT_EQ(jump.rectTransform->AnchoredPosition(), rest);
+    EXPECT_EQ(jump.image->GetColor().a, 1);
 }
 
 TEST_F(WinOffers, PremiumIsFreeBeforeTheTicketLevelOrOnceUnlockedAndOnlyAPaidOneCanBeSkipped) {

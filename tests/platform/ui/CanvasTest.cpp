@@ -99,3 +99,27 @@ TEST(Canvas, AnInvertedMaskCutsAHoleThatClosesWithItsShape) {
     hole.GetTransform().SetLocalScale({});
     ExpectOnScreen({{"closed", 200, 200, Black}});
 }
+
+TEST(Canvas, InTheWorldItKeepsItsPlaceAndSizeAndIsHitWhereItIsSeen) {
+    UIWorld world;
+    const Canvas& screen = world.AddCameraCanvas({1, 0});
+    SceneObject& holder = SceneObject::Create("Board");
+    holder.GetTransform().SetLocalScale(Vector3::Uniform(2));
+    Canvas& bubble = SceneObject::CreateUI("Bubble", &holder.GetTransform()).AddComponent<Canvas>();
+    bubble.SetRenderMode(RenderMode::World);
+    bubble.SetWorldCamera(screen.WorldCamera());
+    RectTransform& rect = bubble.GetRectTransform();
+    rect.SetSize({100, 50});
+    rect.SetLocalScale(Vector3::Uniform(0.01f));
+    rect.SetLocalPosition({2, 3, 0});
+    int clicks = 0;
+    RectTransform& box = world.AddBox("Button", Rect::FromMinMax({}, {100, 50}), &rect);
+    box.Object().AddComponent<Button>().OnClick().Bind([&] { ++clicks; });
+    world.Step();
+
+    EXPECT_EQ(rect.Position(), Vector3(4, 6, 0));
+    EXPECT_EQ(rect.Size(), Vector2(100, 50));
+    world.mouse.Click(PointerDriver::ScreenPoint(Vector3{4.5f, 6.2f, 0}));
+    world.mouse.Click(PointerDriver::ScreenPoint(Vector3{6, 6, 0}));
+    EXPECT_EQ(clicks, 1);
+}

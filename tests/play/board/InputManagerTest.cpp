@@ -133,8 +133,17 @@ TEST_F(BoardInput, PanningPausesAfterAPinch) {
     EXPECT_NEAR(Board().Position().x, 2, 1e-3f);
 }
 
-TEST_F(BoardInput, TheWheelZoomsPastItsDeadZone) {
-    for (const auto& [notches, zoom] : {std::pair{0.09f, 1.5f}, {0.3f, 2.0f}, {-0.3f, 1.0f}}) {
+TEST_F(BoardInput, WheelNotchesStepThroughTheZoomRangeAndLessThanANotchIsIgnored) {
+    SetView(1);
+    std::vector<float> steps;
+    while (Zoom() < 2.5f && steps.size() < 20) {
+        mouse.ScrollWheel(OnBoard, 1);
+        steps.push_back(Zoom());
+    }
+    // 0.0105 x 10 x 100 / 60 a notch: nine notches from 1 to the top, each a view of its own.
+    EXPECT_EQ(steps.size(), 9u);
+    EXPECT_NEAR(steps.front(), 1.175f, 1e-4f);
+    for (const auto& [notches, zoom] : {std::pair{0.9f, 1.5f}, {-1.0f, 1.325f}, {-2.0f, 1.15f}}) {
         SetView(1.5f);
         mouse.ScrollWheel(OnBoard, notches);
         EXPECT_NEAR(Zoom(), zoom, 1e-4f) << notches;
@@ -142,7 +151,7 @@ TEST_F(BoardInput, TheWheelZoomsPastItsDeadZone) {
 }
 
 TEST_F(BoardInput, ZoomingOutHardNeverTurnsTheBoardInsideOut) {
-    mouse.ScrollWheel(OnBoard, -1);
+    mouse.ScrollWheel(OnBoard, -10);
     EXPECT_GE(Zoom(), 0.5f);
     world.StepSeconds(2);
     EXPECT_NEAR(Zoom(), 0.75f, 1e-3f);
@@ -158,6 +167,6 @@ TEST_F(BoardInput, NothingZoomsWhileATrayOptionIsPressed) {
     EXPECT_EQ(Zoom(), 1);
     second.Release();
     first.Release();
-    mouse.ScrollWheel(OnBoard, 0.3f);
-    EXPECT_NEAR(Zoom(), 1.5f, 1e-4f);
+    mouse.ScrollWheel(OnBoard, 1);
+    EXPECT_NEAR(Zoom(), 1.175f, 1e-4f);
 }

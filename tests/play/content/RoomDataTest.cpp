@@ -36,7 +36,7 @@ protected:
 
 TEST_F(RoomDataTest, ReadsItsFieldsAndGivesAbsentOnesTheirDefaults) {
     const RoomDataPtr room = Load(R"({"PatternTopColor":[0.5,0,1,0.25],"BoxSize":[3,4],"RoomSprite":"b.svg",
-        "Envs":[{"Type":2,"Pos":[1,2,3],"Template":"a.svg"}],
+        "Envs":[{"Type":2,"Pos":[1,2,3],"Template":"a.svg","Prefab":"Cloud"}],
         "Stages":[)" + Stage + R"(,{"Groups":[
             {"Stickers":[{"StickerSprite":"a.svg","OutlineSprite":"b.svg","StickDirection":5,"SameAnimIndexes":[2]}]},
             {}, {"Stickers":[{"StickerSprite":"b.svg","OutlineSprite":"a.svg"}]}]}]})");
@@ -49,6 +49,7 @@ TEST_F(RoomDataTest, ReadsItsFieldsAndGivesAbsentOnesTheirDefaults) {
     EXPECT_FALSE(room->AnimationDataAsset);
     EXPECT_EQ(room->Envs.at(0).Type, EnvType::Base);
     EXPECT_EQ(room->Envs.at(0).Pos, Vector3(1, 2, 3));
+    EXPECT_EQ(room->Envs.at(0).Prefab, "Cloud");
 
     const StickerData& sticker = room->Stages.at(1).Groups.at(0).Stickers.at(0);
     EXPECT_EQ(StickDirectionExtensions::GetVector2(sticker.StickDirection), Vector2(1, -1));
@@ -82,4 +83,38 @@ TEST_F(RoomDataTest, AMissingSpriteIsAWarningNamingTheFieldAndTheStickerStaysPla
     const StickerData& sticker = room->Stages[0].Groups[0].Stickers[0];
     EXPECT_TRUE(sticker.StickerSprite && sticker.OutlineSprite);
     EXPECT_THAT(room->GetOutlineSprites(), IsEmpty());
+}
+
+TEST_F(RoomDataTest, ALinkOfParentsThatClosesALoopIsDroppedWithOneLineAndTheRestKept) {
+    const auto sticker = [](const std::string& parents) {
+        return R"({"StickerSprite":"a.svg","OutlineSprite":"a.svg","ParentStickerIndexes":[)" + parents + "]}";
+    };
+    struct Case {
+        std::vector<std::string> parents;  // of stickers 0, 1, 2 ...
+        std::vector<std::vector<int>> kept;
+        int errorLines;
+    };
+    const Case cases[] = {
+        {{"1", "0"}, {{1}, {}}, 1},
+        {{"1", "2", "0"}, {{1}, {2}, {}}, 1},
+        {{"", "0,0", "1,0"}, {{}, {0, 0}, {1, 0}}, 0},
+        {{"0,9,-1", "1,2", "1"}, {{0, 9, -1}, {1, 2}, {}}, 1},
+    };
+    for (const Case& c : cases) {
+        std::string stickers;
+        for (const std::string& parents : c.parents) stickers += (stickers.empty() ? "" : ",") + sticker(parents);
+        const RoomDataPtr room = Load(R"({"Stages":[{"Groups":[{"Stickers":[)" + stickers + "]}]},{}]}");
+        ASSERT_TRUE(room) << stickers;
+        const auto& loaded = room->Stages[0].Groups[0].Stickers;
+        for (size_t i = 0; i < c.kept.size(); ++i) EXPECT_EQ(loaded[i].ParentStickerIndexes, c.kept[i]) << stickers;
+        EXPECT_EQ(world.Logs().Errors().size(), static_cast<size_t>(c.errorLines)) << stickers;
+    }
+}
+
+TEST_F(RoomDataTest, ARoomWithMoreStickersThanTheLimitIsRefusedNamingIt) {
+    std::string stickers = R"({"StickerSprite":"a.svg","OutlineSprite":"a.svg"})";
+    for (int i = 1; i <= RoomData::MaxStickers; ++i)
+        stickers += R"(,{"StickerSprite":"a.svg","OutlineSprite":"a.svg"})";
+    EXPECT_FALSE(Load(R"({"Stages":[{"Groups":[{"Stickers":[)" + stickers + "]}]},{}]}"));
+    EXPECT_THAT(world.Logs().Errors(), ElementsAre(HasSubstr("more than the 1000 a room may have")));
 }

@@ -1,9 +1,13 @@
 #include "play/room/Background.h"
 #include "play/room/Box2D.h"
+#include "play/decor/Cloud.h"
+#include "play/decor/Like.h"
 #include "play/room/Env.h"
 #include "play/sticker/StickerHighlighter.h"
 #include "tests/play/room/RoomFixture.h"
 
+using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 
 using RoomBuild = RoomFixture;
@@ -43,6 +47,24 @@ TEST_F(RoomBuild, AReviewShowsTheRoomFinishedWithItsPremiumStageOnlyIfUnlocked) 
     ExpectBoardAt({}, 0.8f);
     EXPECT_EQ(TheRoom().baseTransform->LocalPosition(), Vector3(0, 3));
     EXPECT_EQ(GamePref::Ins().RoomStateDict.Count(), 0);
+}
+
+TEST_F(RoomBuild, DecorNamingATemplateTakesItsBehaviourAndAnUnknownNameStandsAsAPicture) {
+    RoomData room = MakeRoom({1, 1});
+    room.Envs = {{EnvType::Base, {1, 2}, room.RoomSprite, "Cloud"},
+                 {EnvType::Base, {-1, 2}, nullptr, "Like"},
+                 {EnvType::Base, {0, 4}, room.RoomSprite, "Rainbow"}};
+    world.Load(room);
+
+    const std::vector<Env*> envs = TheRoom().baseTransform->Object().GetComponentsInChildren<Env>();
+    ASSERT_EQ(envs.size(), 3u);
+    EXPECT_TRUE(envs[0]->Object().GetComponent<BoardDecor::Cloud>());
+    EXPECT_EQ(envs[0]->spriteRenderer->GetSprite(), room.RoomSprite);
+    EXPECT_TRUE(envs[1]->Object().GetComponentInChildren<BoardDecor::Like>());
+    EXPECT_FALSE(envs[2]->Object().GetComponent<BoardDecor::Cloud>());
+    EXPECT_EQ(envs[2]->spriteRenderer->GetSprite(), room.RoomSprite);
+    EXPECT_EQ(envs[2]->GetTransform().LocalPosition(), Vector3(0, 4));
+    EXPECT_THAT(world.Logs().Warnings(), ElementsAre(HasSubstr("\"Rainbow\"")));
 }
 
 TEST_F(RoomBuild, EachRoomReplacesTheBaseTheBackdropAndTheDecorOfTheLast) {

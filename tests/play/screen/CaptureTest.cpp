@@ -4,6 +4,7 @@
 
 #include "home/popups/PopupWin.h"
 #include "platform/files.h"
+#include "platform/input.h"
 #include "play/level/LevelManager.h"
 #include "play/room/Box2D.h"
 #include "play/screen/CanvasGame.h"
@@ -76,6 +77,22 @@ TEST(Capture, TheButtonIsInNoRoomsPhoto) {
         Complete(world);
         const Vector3 bottom = Frame().GetTransform().Position() - Vector3{0, Frame().size.y / 2};
         EXPECT_LT(ScreenRectOf("ButtonCapture").Max().y, PointerDriver::ScreenPoint(bottom).y) << level;
+    }
+}
+
+TEST(Capture, TheAutomaticPlayersTabIsInNoRoomsPhoto) {
+    GameWorld world;
+    world.LaunchToHome();
+    InputInjection::PressKey(KeyCode::F12);
+    world.Step();
+    InputInjection::ReleaseKey(KeyCode::F12);
+    world.Step();
+    ASSERT_TRUE(SceneObject::Find("BotTrigger"));
+    for (int level = 0; level < Assets::Ins()->LevelCount(); ++level) {
+        world.OpenLevel(level);
+        Complete(world);
+        const Vector3 top = Frame().GetTransform().Position() + Vector3{0, Frame().size.y / 2};
+        EXPECT_GT(ScreenRectOf("BotTrigger").Min().y, PointerDriver::ScreenPoint(top).y) << level;
     }
 }
 

@@ -1,8 +1,11 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "core/clock/Times.h"
 #include "platform/ads.h"
 #include "platform/analytics.h"
+#include "platform/appopen.h"
 #include "platform/reachability.h"
 #include "platform/remoteconfig.h"
 #include "platform/text.h"
@@ -89,15 +92,21 @@ TEST_F(StartUp, WaitsFiveSecondsForAnAppOpenAdvertOnlyWhenOneIsDue) {
     struct Case {
         int showOnOpen;
         bool adsEnabled;
+        bool fills;
         double seconds;
+        bool isShown;
     };
-    for (const Case c : {Case{AppOpenConfig::OnFirstOpen, true, 8.1}, Case{AppOpenConfig::OnFirstOpen, false, 3.1},
-                         Case{AppOpenConfig::OnLaterOpens, true, 3.1}}) {
+    for (const Case c : {Case{AppOpenConfig::OnFirstOpen, true, false, 8.1, false},
+                         Case{AppOpenConfig::OnFirstOpen, true, true, 3.1, true},
+                         Case{AppOpenConfig::OnFirstOpen, false, true, 3.1, false},
+                         Case{AppOpenConfig::OnLaterOpens, true, true, 3.1, false}}) {
         world.Restart();
         TestRemoteConfig::Script().Values["app_open_config"] = Format(R"({"ShowOnOpen":{0}})", c.showOnOpen);
         world.Launch();
+        TestAppOpenAds::Script().LoadsSucceed = c.fills;
         AdsManager::Ins()->AdsEnabled = c.adsEnabled;
-        EXPECT_NEAR(TimeOf(IsLeaving), c.seconds, 0.1) << c.showOnOpen << c.adsEnabled;
+        EXPECT_NEAR(TimeOf(IsLeaving), c.seconds, 0.1) << c.showOnOpen << c.adsEnabled << c.fills;
+        EXPECT_EQ(std::ranges::count(TestAppOpenAds::Calls(), "Show test-app-open"), c.isShown ? 1 : 0);
     }
 }
 

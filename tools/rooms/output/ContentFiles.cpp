@@ -1,6 +1,7 @@
 #include "tools/rooms/output/ContentFiles.h"
 
 #include "platform/content/Sha256.h"
+#include "tools/rooms/output/AvatarFiles.h"
 #include "tools/rooms/output/Pictures.h"
 #include "tools/rooms/output/RoomFiles.h"
 
@@ -90,6 +91,32 @@ Json DailyRewardConf() {
             {"AdRewardConfigs", {Reward(Coin, 50), Reward(Hint, 1), Reward(Coin, 100), Reward(Ticket, 1)}}};
 }
 
+// A reward set.
+Json Rewards(std::initializer_list<Json> rewards) {
+    Json list = Json::array();
+    for (const Json& reward : rewards) list.push_back(reward);
+    return {{"RewardConfigs", list}};
+}
+
+// Six prizes on eight segments; the first spin wins the big coin pot.
+Json SpinConf() {
+    const Json sets = Json::array({Rewards({Reward(Coin, 50)}), Rewards({Reward(Hint, 1)}), Rewards({Reward(Coin, 100)}),
+                                   Rewards({Reward(Ticket, 1)}), Rewards({Reward(Hint, 2)}), Rewards({Reward(Coin, 300)})});
+    return {{"EnableLevel", 3},        {"RewardSetConfigs", sets}, {"Probabilities", {30, 25, 20, 10, 10, 5}},
+            {"IsFirstSpinFixed", true}, {"FirstSpinFixedIndex", 5}, {"LevelsPerSpin", 3}};
+}
+
+// A week that grows, with a ticket midweek and a big last day.
+Json DailyLoginConf() {
+    const Json days = Json::array({Rewards({Reward(Coin, 50)}), Rewards({Reward(Coin, 80), Reward(Hint, 1)}),
+                                   Rewards({Reward(Coin, 100), Reward(Hint, 1)}),
+                                   Rewards({Reward(Ticket, 1), Reward(Coin, 100)}),
+                                   Rewards({Reward(Coin, 150), Reward(Hint, 2)}),
+                                   Rewards({Reward(Coin, 200), Reward(Ticket, 1)}),
+                                   Rewards({Reward(Coin, 300), Reward(Hint, 2), Reward(Ticket, 2)})});
+    return {{"EnableLevel", 2}, {"RewardSetConfigs", days}};
+}
+
 Json Confs(size_t roomCount) {
     Json order = Json::array();
     for (size_t id = 0; id < roomCount; ++id) order.push_back({{"Id", id}, {"Duration", LevelDuration}});
@@ -103,7 +130,9 @@ Json Confs(size_t roomCount) {
     return {{"GameConf", game},
             {"CheckInternetConf", {{"CheckOnOpen", false}, {"CheckOnPlay", false}}},
             {"DailyQuestConf", DailyQuestConf()},
-            {"DailyRewardConf", DailyRewardConf()}};
+            {"DailyRewardConf", DailyRewardConf()},
+            {"SpinConf", SpinConf()},
+            {"DailyLoginConf", DailyLoginConf()}};
 }
 
 }  // namespace
@@ -123,5 +152,6 @@ Files ContentFiles(const std::vector<RoomPlan>& plans) {
     files["remote/catalog.json"] = files["catalog.json"];
     files["levels.json"] = ToText({{"levelDataArray", levels}});
     files["confs.json"] = ToText(Confs(plans.size()));
+    files.merge(AvatarFiles());
     return files;
 }

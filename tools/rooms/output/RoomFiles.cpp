@@ -4,6 +4,7 @@
 #include "tools/rooms/draw/Svg.h"
 #include "tools/rooms/output/AnimationFiles.h"
 #include "tools/rooms/output/Layout.h"
+#include "tools/rooms/output/Shadows.h"
 
 namespace {
 
@@ -78,7 +79,7 @@ std::vector<int> TwinsOf(const std::vector<PlacedProp>& props, int id) {
     return twins;
 }
 
-Json StickerJson(const std::vector<PlacedProp>& props, int id, double shadowAlpha) {
+Json StickerJson(const RoomPlan& plan, const std::vector<PlacedProp>& props, int id) {
     const PlacedProp& prop = props[id];
     const std::string& name = prop.Source->Name;
     const Art& look = prop.Source->Look;
@@ -93,7 +94,7 @@ Json StickerJson(const std::vector<PlacedProp>& props, int id, double shadowAlph
                  {"IsEnableRenderer", !isAnimated},
                  {"AnimationDataAsset", name + ".json"},
                  {"IsShadow", true},
-                 {"ShadowAlpha", shadowAlpha},
+                 {"ShadowAlpha", ShadowAlphaOf(plan, props, id)},
                  {"SameStickerIndexes", TwinsOf(props, id)},
                  {"SameAnimIndexes", isAnimated ? TwinsOf(props, id) : std::vector<int>{}},
                  {"ParentStickerIndexes", waitsForSupport ? std::vector{prop.Support} : std::vector<int>{}}};
@@ -105,18 +106,25 @@ Json StagesJson(const RoomPlan& plan) {
     const std::vector<PlacedProp> props = LayOut(plan);
     Json stages;
     for (int id = 0; id < std::ssize(props); ++id) {
-        stages[props[id].Stage]["Groups"][0]["Stickers"].push_back(StickerJson(props, id, plan.ShadowAlpha));
+        stages[props[id].Stage]["Groups"][0]["Stickers"].push_back(StickerJson(plan, props, id));
     }
     return stages;
 }
 
+Json EnvJson(const DecorPiece& decor) {
+    const bool isPicture = !decor.Name.empty();
+    Json position =
+        InUnits(isPicture ? LocalPosition(decor.Look, decor.Position) : decor.Position - RoomFrame.Centre());
+    position.push_back(0);
+    Json env{{"Type", BaseEnvType}, {"Pos", position}};
+    if (isPicture) env["Template"] = decor.Name + ".svg";
+    if (!decor.Prefab.empty()) env["Prefab"] = decor.Prefab;
+    return env;
+}
+
 Json EnvsJson(const RoomPlan& plan) {
     Json envs = Json::array();
-    for (const Prop& decor : plan.Decor) {
-        Json position = InUnits(LocalPosition(decor.Look, decor.Position));
-        position.push_back(0);
-        envs.push_back({{"Type", BaseEnvType}, {"Pos", position}, {"Template", decor.Name + ".svg"}});
-    }
+    for (const DecorPiece& decor : plan.Decor) envs.push_back(EnvJson(decor));
     return envs;
 }
 
@@ -155,6 +163,8 @@ Files RoomFiles(const RoomPlan& plan) {
     for (const auto& stage : plan.Stages) {
         for (const Prop& prop : stage) AddStickerFiles(prop, files);
     }
-    for (const Prop& decor : plan.Decor) files[decor.Name + ".svg"] = ToSvg(decor.Look, SpriteFrame(decor.Look));
+    for (const DecorPiece& decor : plan.Decor) {
+        if (!decor.Name.empty()) files[decor.Name + ".svg"] = ToSvg(decor.Look, SpriteFrame(decor.Look));
+    }
     return files;
 }

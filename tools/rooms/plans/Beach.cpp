@@ -52,6 +52,6 @@ RoomPlan Beach() {
                 {"lemonade", Milkshake(Butter).Scaled(0.8), {70, 150}},
             },
         },
-        {{"far_cloud", Cloud().Scaled(0.7), {440, 1040}}},
+        {{"far_cloud", Cloud().Scaled(0.7), {440, 1040}, "Cloud"}},
     };
 }

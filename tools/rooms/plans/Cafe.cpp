@@ -56,5 +56,6 @@ RoomPlan Cafe() {
                 {"dog", Dog(Wood, Walnut).Scaled(0.85), {0, 90}, "stool"},
             },
         },
+        {{"", {}, {-205, 1085}, "Comment"}, {"", {}, {205, 1075}, "Like"}},
     };
 }

@@ -47,7 +47,7 @@ RoomPlan MoonBase() {
                 {"alien", Alien(Lime), {290, 100}},
             },
         },
-        {},
+        {{"", {}, {0, 960}, "Sparkles"}},
         NightShadowAlpha,
     };
 }

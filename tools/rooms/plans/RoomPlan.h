@@ -28,6 +28,16 @@ struct Backdrop {
     Art Motif;
 };
 
+// Scenery that is no part of the puzzle: a picture drawn beside the base, a template of the game's that brings its own
+// behaviour (by the name the game gives it), or a picture that such a template moves.
+struct DecorPiece {
+    std::string Name;  // of its picture; none for a template that draws itself
+    Art Look;
+    // Where the art's origin goes, or the template's centre when there is no picture.
+    Point Position;
+    std::string Prefab;
+};
+
 struct RoomPlan {
     // The name of the room's folder, bundle and content keys.
     std::string Key;
@@ -37,7 +47,7 @@ struct RoomPlan {
     // In play order; the last is the premium stage.
     std::vector<std::vector<Prop>> Stages;
     // Drawn beside the base, and no part of the puzzle.
-    std::vector<Prop> Decor;
+    std::vector<DecorPiece> Decor;
     // Silhouettes are black, so a dark room needs them stronger.
     double ShadowAlpha = 0.3;
 };

@@ -55,5 +55,6 @@ RoomPlan WizardTower() {
                 {"star", Twinkle(), {-166, 740}},
             },
         },
+        {{"", {}, {0, 960}, "Sparkles"}},
     };
 }

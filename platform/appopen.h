@@ -1,0 +1,4 @@
+#pragma once
+
+#include "platform/appopen/AppOpenAd.h"
+#include "platform/appopen/TestAppOpenAds.h"

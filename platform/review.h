@@ -1,0 +1,4 @@
+#pragma once
+
+#include "platform/review/ReviewManager.h"
+#include "platform/review/TestReview.h"

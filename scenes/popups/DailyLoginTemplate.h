@@ -1,0 +1,5 @@
+#pragma once
+
+#include "home/features/daily_login/PopupDailyLogin.h"
+
+Prefab<HomeFeatures::DailyLogin::PopupDailyLogin> DailyLoginTemplate();

@@ -1,0 +1,5 @@
+#pragma once
+
+#include "home/popups/PopupReview.h"
+
+Prefab<PopupReview> ReviewTemplate();

@@ -1,0 +1,5 @@
+#pragma once
+
+#include "home/popups/PopupSettings.h"
+
+Prefab<PopupSettings> SettingsTemplate();

@@ -1,0 +1,356 @@
+#include <gmock/gmock.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <regex>
+
+#include "home/CanvasHome.h"
+#include "platform/content.h"
+#include "platform/content/ContentCatalog.h"
+#include "platform/content/Sha256.h"
+#include "platform/files.h"
+#include "platform/prefs.h"
+#include "platform/records.h"
+#include "platform/settings.h"
+#include "platform/text.h"
+#include "play/content/RoomData.h"
+#include "play/level/LevelManager.h"
+#include "shell/Bootstrapper.h"
+#include "shell/transitions/LoadSceneManager.h"
+#include "tests/support/GameWorld.h"
+#include "tests/support/LevelDownloads.h"
+#include "tests/support/LoopbackServer.h"
+
+// The game started on a data folder, a content server or settings that hold one bad input each. Every time it says
+// what was wrong in the log, gets to level 1 or the home screen, and keeps what the player had earned that the bad
+// input did not itself destroy.
+namespace {
+
+// Level 1 is the kitchen, which comes from the server.
+constexpr const char* RemoteRoom = "kitchen";
+constexpr int Coins = 123, Tickets = 4, Hints = 6;
+
+std::string ShippedRemoteFolder() { return DefaultContentFolder() + "/remote"; }
+
+class BadInputTest;
+void KeepsTheTextAside(BadInputTest&);
+
+// What the player reaches, and what the test does there.
+enum class Goal {
+    LevelOne,          // a new player's first level
+    Home,              // the home screen
+    HomeAfterLevel,    // the home screen again, after level 1 failed to load
+    LevelOnePlayable,  // level 1 loads and takes input
+};
+
+struct Case {
+    std::string name;
+    std::function<void(BadInputTest&)> spoil;  // between a run that saved the earnings and the run under test
+    std::string line;                          // part of the line that says what was wrong
+    Goal goal = Goal::Home;
+    bool keepsEarnings = true;
+    int opens = 1;                                  // of level 1, when it fails to load
+    std::function<void(BadInputTest&)> check = {};  // what else must hold afterwards
+    bool ownsContent = false;  // the game runs from a copy of its content, which `spoil` may change
+};
+
+class BadInputTest : public testing::Test {
+public:
+    // The stored text of a record, changed by a pattern, as the next run will find it.
+    void EditRecord(const std::string& key, const std::string& pattern, const std::string& replacement) {
+        Prefs::SetString(key, std::regex_replace(Prefs::GetString(key), std::regex(pattern), replacement));
+        Prefs::Save();
+    }
+
+    // The server hands out these bytes for a file of level 1's bundle, and a catalog that vouches for them.
+    void ServeRemoteFile(const std::string& file, const std::string& bytes) {
+        ContentCatalog catalog;
+        ASSERT_TRUE(Records::ReadFile(ShippedRemoteFolder() + "/catalog.json", catalog));
+        for (ContentBundle& bundle : catalog.Bundles) {
+            if (bundle.Name != RemoteRoom) continue;
+            for (BundleFile& each : bundle.Files) {
+                if (each.Name == file) each = {file, static_cast<int>(bytes.size()), Sha256Hex(bytes)};
+            }
+        }
+        ServeCatalog(catalog);
+        Serve(file, {.Body = bytes});
+    }
+
+    void ServeCatalog(const ContentCatalog& catalog) {
+        server->SetReply("/catalog.json", {.Body = Records::ToJson(catalog)});
+    }
+    void Serve(const std::string& file, LoopbackServer::Reply reply) {
+        server->SetReply(Format("/{0}/{1}", RemoteRoom, file), std::move(reply));
+    }
+    std::string ShippedRemoteFile(const std::string& file) const {
+        return Files::Read(Format("{0}/{1}/{2}", ShippedRemoteFolder(), RemoteRoom, file)).value();
+    }
+
+    const std::string& ContentCopy() const { return contentCopy->Path(); }
+    int TimesAsked(const std::string& file) const {
+        return static_cast<int>(std::ranges::count(server->Requests(), Format("/{0}/{1}", RemoteRoom, file)));
+    }
+
+    GameWorld& World() { return *world; }
+    LoopbackServer& Server() { return *server; }
+
+    void Run(const Case& c);
+
+private:
+    void SaveEarnings();
+    void Reach(const Case& c);
+    void OpenLevelOne();
+    void ExpectEarningsKept();
+
+    std::optional<TempFolder> contentCopy;
+    std::optional<GameWorld> world;
+    std::optional<LoopbackServer> server;
+};
+
+void BadInputTest::Run(const Case& c) {
+    SCOPED_TRACE(c.name);
+    server.reset();
+    world.reset();
+    contentCopy.reset();
+    if (c.ownsContent) {
+        contentCopy.emplace();
+        std::filesystem::copy(DefaultContentFolder(), contentCopy->Path(), std::filesystem::copy_options::recursive);
+        world.emplace(EngineOptions{.contentFolder = contentCopy->Path()});
+    } else {
+        world.emplace();
+    }
+    SaveEarnings();
+    world->Restart();
+    world->Logs().Clear();
+    server.emplace(ShippedRemoteFolder());
+    c.spoil(*this);
+    // Unless the case chose a folder of its own.
+    if (Settings::GetString("content.remote") == "remote") Settings::Set("content.remote", server->Url());
+    try {
+        Reach(c);
+    } catch (const std::exception& failure) {
+        ADD_FAILURE() << failure.what();
+        return;
+    }
+    EXPECT_GE(world->Logs().Count(c.line), 1) << "no line with: " << c.line;
+    if (c.check) c.check(*this);
+    if (c.keepsEarnings) ExpectEarningsKept();
+}
+
+void BadInputTest::SaveEarnings() {
+    world->LaunchToHome(1, [](GamePref& pref) {
+        pref.CoinCount = Coins;
+        pref.TicketCount = Tickets;
+        pref.HintCount = Hints;
+    });
+    world->Quit();
+}
+
+void BadInputTest::Reach(const Case& c) {
+    world->Launch();
+    if (c.goal == Goal::LevelOne) {
+        world->StepUntilPlayable();
+        return;
+    }
+    world->StepUntilHome();
+    ASSERT_EQ(RoomReference(1).Key, std::string(RemoteRoom) + "/room");
+    if (c.goal == Goal::LevelOnePlayable) {
+        world->OpenLevel(1);
+        return;
+    }
+    for (int i = 0; i < c.opens && c.goal == Goal::HomeAfterLevel; ++i) OpenLevelOne();
+}
+
+void BadInputTest::OpenLevelOne() {
+    GamePref::Ins().SelectedIndex = 1;
+    UIManager::Ins()->CloseAll();
+    LoadSceneManager::Ins()->Transition()->Close(1, [] { Bootstrapper::Ins()->Game(false); });
+    ASSERT_TRUE(world->StepUntil([] { return !CanvasHome::Ins()->IsActive(); }));
+    world->StepUntilHome();
+}
+
+void BadInputTest::ExpectEarningsKept() {
+    const GamePref& player = GamePref::Ins();
+    EXPECT_EQ(player.LevelIndex, 1);
+    EXPECT_EQ(player.CoinCount, Coins);
+    EXPECT_EQ(player.TicketCount, Tickets);
+    EXPECT_EQ(player.HintCount, Hints);
+    // And they are what the next run finds.
+    world->Quit();
+    world->Restart();
+    EXPECT_THAT(Prefs::GetString("GamePref"), testing::HasSubstr(Format("\"CoinCount\":{0}", Coins)));
+}
+
+void KeepsTheTextAside(BadInputTest&) { EXPECT_TRUE(Prefs::HasKey("GamePref.unreadable")); }
+
+// A room file whose first two stickers wait for each other.
+std::string RoomWithAParentLoop(const std::string& room) {
+    const std::regex parents(R"("ParentStickerIndexes":\s*\[[^\]]*\])");
+    std::string looped;
+    auto rest = room.cbegin();
+    std::smatch found;
+    for (const char* links : {R"("ParentStickerIndexes":[1])", R"("ParentStickerIndexes":[0])"}) {
+        if (!std::regex_search(rest, room.cend(), found, parents)) break;
+        looped.append(rest, found[0].first).append(links);
+        rest = found[0].second;
+    }
+    return looped.append(rest, room.cend());
+}
+
+std::string RoomWithTooManyStickers(const std::string& room) {
+    const Json json = Json::Parse(room).value();
+    const Json& firstSticker = *json.Find("Stages")
+                                    ->If<Json::Array>()
+                                    ->front()
+                                    .Find("Groups")
+                                    ->If<Json::Array>()
+                                    ->front()
+                                    .Find("Stickers")
+                                    ->If<Json::Array>()
+                                    ->front()
+                                    .Find("StickerSprite");
+    std::string sticker =
+        Format(R"({"StickerSprite":{0},"OutlineSprite":{0}})", Json::Quote(*firstSticker.If<std::string>()));
+    std::string stickers = sticker;
+    for (int i = 0; i < 20'000; ++i) stickers += "," + sticker;
+    return R"({"Stages":[{"Groups":[{"Stickers":[)" + stickers + "]}]},{}]}";
+}
+
+// A chain one part longer than allowed: a longer one is refused the same way, only more slowly read.
+std::string AnimationWithALongChain() {
+    std::string parts = R"({"Name":"p0"})";
+    for (size_t i = 1; i <= SkeletonData::MaxParts; ++i)
+        parts += Format(R"(,{"Name":"p{0}","Parent":"p{1}"})", i, i - 1);
+    return R"({"Parts":[)" + parts + "]}";
+}
+
+}  // namespace
+
+TEST_F(BadInputTest, TheStoreAndItsRecords) {
+    const Case cases[] = {
+        {"a prefs.db that is no database",
+         [](BadInputTest&) { Files::Write(Prefs::FilePath(), std::string(5000, 'x')); }, "not a readable database",
+         Goal::LevelOne, false},
+        {"an empty prefs.db", [](BadInputTest&) { Files::Write(Prefs::FilePath(), ""); }, "is empty", Goal::LevelOne,
+         false},
+        {"a record with one ill-typed member",
+         [](BadInputTest& test) { test.EditRecord("GamePref", R"("DayRetention":\d+)", R"("DayRetention":"many")"); },
+         "DayRetention"},
+        {"a record that is not JSON",
+         [](BadInputTest&) {
+             Prefs::SetString("GamePref", "{\"LevelIndex\":1,");
+             Prefs::Save();
+         },
+         "GamePref cannot be read", Goal::LevelOne, false, 1, KeepsTheTextAside},
+        {"a level beyond any range",
+         [](BadInputTest& test) { test.EditRecord("GamePref", R"("LevelIndex":\d+)", R"("LevelIndex":2147483647)"); },
+         "LevelIndex", Goal::LevelOne, false},
+        {"a balance that is no whole number",
+         [](BadInputTest& test) { test.EditRecord("GamePref", R"("TicketCount":\d+)", R"("TicketCount":78.5)"); },
+         "TicketCount", Goal::Home, false, 1, KeepsTheTextAside},
+        {"a LastDate that does not parse",
+         [](BadInputTest&) {
+             Prefs::SetString("LastDate", "the day after tomorrow");
+             Prefs::Save();
+         },
+         "is not a date"},
+        {"a daily-reward time that does not parse",
+         [](BadInputTest&) {
+             Prefs::SetString("HomeFeatures.DailyReward.DailyRewardPref",
+                              R"({"FreeClaimedCount":0,"nextFreeTime":"soon","nextAdTime":"later","AdRewardIndex":0})");
+             Prefs::Save();
+         },
+         "is not a time; the reward is ready"},
+    };
+    for (const Case& c : cases) Run(c);
+}
+
+TEST_F(BadInputTest, SettingsAndRemoteConfiguration) {
+    const Case cases[] = {
+        {"a content/settings.json that does not parse",
+         [](BadInputTest& test) { Files::Write(test.ContentCopy() + "/settings.json", "{\"time.local\": tru"); },
+         "every setting keeps its default",
+         Goal::Home,
+         true,
+         1,
+         {},
+         true},
+        {"a remote configuration with every key broken",
+         [](BadInputTest& test) {
+             const std::string path = test.World().DataFolder() + "/broken_remote_config.json";
+             Files::Write(path,
+                          R"({"interstitial_config":"{","app_open_config":"[1]","level_config":"{\"LevelConfigs\":7}",
+                 "check_internet_config":"nope","snap_distance":"far","free_ticket_level":"-x"})");
+             Settings::Set("remoteconfig.file", path);
+         },
+         "The remote \"interstitial_config\" is not JSON"},
+        {"a remote folder whose catalog is a pipe",
+         [](BadInputTest& test) {
+             const std::string folder = test.World().DataFolder() + "/remote";
+             std::filesystem::create_directories(folder);
+             ASSERT_EQ(mkfifo((folder + "/catalog.json").c_str(), 0600), 0);
+             Settings::Set("content.remote", folder);
+         },
+         "not a regular file"},
+    };
+    for (const Case& c : cases) Run(c);
+}
+
+TEST_F(BadInputTest, TheContentServer) {
+    const Case cases[] = {
+        {"a catalog naming a file outside the cache",
+         [](BadInputTest& test) {
+             ContentCatalog catalog;
+             Records::ReadFile(ShippedRemoteFolder() + "/catalog.json", catalog);
+             for (ContentBundle& bundle : catalog.Bundles) {
+                 if (bundle.Name == RemoteRoom) bundle.Files.push_back({"../../prefs.db", 10, std::string(64, '0')});
+             }
+             test.ServeCatalog(catalog);
+         },
+         "leads out of the cache", Goal::HomeAfterLevel},
+        {"a bundle file whose hash is wrong", [](BadInputTest& test) { test.Serve("room.json", {.Body = "{}"}); },
+         "its size or hash is not the catalog's", Goal::HomeAfterLevel},
+        {"a download cut off half way",
+         [](BadInputTest& test) {
+             test.Serve("room.json", {.Body = test.ShippedRemoteFile("room.json"), .IsCutShort = true});
+         },
+         "Cannot download 'room.json'", Goal::HomeAfterLevel},
+        {"a redirect to another scheme",
+         [](BadInputTest& test) {
+             test.Serve("room.json", {.Status = 302, .Headers = {"Location: file:///etc/passwd"}});
+         },
+         "redirect was refused: it pointed to file:///etc/passwd", Goal::HomeAfterLevel},
+        {"a file that keeps failing, its level opened again and again",
+         [](BadInputTest& test) { test.Serve("room.json", {.Status = 500}); },
+         "failed 6 times, and is not asked for again in this run", Goal::HomeAfterLevel, true, 8,
+         [](BadInputTest& test) { EXPECT_EQ(test.TimesAsked("room.json"), 6); }},
+        {"a room file that does not parse",
+         [](BadInputTest& test) { test.ServeRemoteFile("room.json", "{\"Stages\": ["); }, "not valid JSON",
+         Goal::HomeAfterLevel},
+        {"a room of 20,000 stickers",
+         [](BadInputTest& test) {
+             test.ServeRemoteFile("room.json", RoomWithTooManyStickers(test.ShippedRemoteFile("room.json")));
+         },
+         "more than the 1000 a room may have", Goal::HomeAfterLevel},
+    };
+    for (const Case& c : cases) Run(c);
+}
+
+TEST_F(BadInputTest, RoomsThatWouldStallThePlay) {
+    const Case cases[] = {
+        {"stickers that wait for each other",
+         [](BadInputTest& test) {
+             test.ServeRemoteFile("room.json", RoomWithAParentLoop(test.ShippedRemoteFile("room.json")));
+         },
+         "which waits for it; the link is ignored", Goal::LevelOnePlayable, true, 1,
+         [](BadInputTest&) {
+             const auto& stickers = LevelManager::Ins()->CurrentRoomData()->Stages.at(0).Groups.at(0).Stickers;
+             EXPECT_THAT(stickers.at(0).ParentStickerIndexes, testing::ElementsAre(1));
+             EXPECT_THAT(stickers.at(1).ParentStickerIndexes, testing::IsEmpty());
+         }},
+        {"an animation whose parts form a chain past the limit",
+         [](BadInputTest& test) { test.ServeRemoteFile("cat.json", AnimationWithALongChain()); },
+         "more than the 1000 allowed", Goal::LevelOnePlayable},
+    };
+    for (const Case& c : cases) Run(c);
+}
