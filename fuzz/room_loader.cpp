@@ -47,7 +47,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         Fuzz::Expect(errors.front().find(path) != std::string::npos, "the error line names the room file");
         return 0;
     }
-    Fuzz::Expect(errors.empty(), "a loaded room logs no error");
+    // A link that is ignored, such as one that closes a cycle, is logged and the room stays playable.
+    for (const std::string& error : errors) {
+        Fuzz::Expect(error.find(path) != std::string::npos, "every error line of a loaded room names the room file");
+    }
     Fuzz::Expect(!room->Stages.empty() && std::any_of(room->Stages.begin(), room->Stages.end() - 1, HasStickers),
                  "a loaded room has a stage to play besides the premium stage");
     for (const StickerStageData& stage : room->Stages) {
