@@ -13,6 +13,7 @@ void PrefsSaver::Save() {
 
 void PrefsSaver::SaveProgress() {
     for (IPref* pref : prefs) pref->SetValue();
+    OnSaving.Invoke();
     Prefs::Save();
 }
 

@@ -12,6 +12,8 @@ class PrefsSaver : public SingletonComponent<PrefsSaver> {
 public:
     // Raised first when the app quits, for last changes to the records.
     Event<> OnAppQuit;
+    // Raised in every save once each record is set in the store, just before the store writes them all.
+    Event<> OnSaving;
 
     void Save();
     // The save without its end of the first app open, which the foreground's advert rule reads until a real save.

@@ -21,12 +21,12 @@ const ContentCatalog& Catalog() { return RunState<CatalogSource>().Catalog(); }
 
 std::string AddressOf(const CatalogEntry& entry) { return ContentReference{entry.Guid, entry.Key}.RuntimeKey(); }
 
-std::optional<std::string> PathOf(const CatalogEntry& entry) {
+}  // namespace
+
+std::optional<std::string> Content::PathOf(const CatalogEntry& entry) {
     return entry.IsLocal() ? Files::PathInside(Application::ContentFolder(), entry.File)
                            : BundleCache::PathOf(entry.Bundle, entry.File);
 }
-
-}  // namespace
 
 Task<Asset> Content::Detail::Load(std::string address, std::type_index type, Asset (*read)(const std::string& path)) {
     co_await NextFrame{};

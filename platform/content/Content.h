@@ -8,6 +8,7 @@
 #include <typeindex>
 #include <vector>
 
+#include "platform/content/ContentCatalog.h"
 #include "platform/content/ContentReference.h"
 #include "platform/engine.h"
 
@@ -53,5 +54,7 @@ Task<std::optional<int64_t>> GetDownloadSize(std::string key);
 Task<bool> DownloadDependencies(std::string key, std::function<void(float)> onProgress = nullptr);
 
 std::string CacheFolder();
+// Where an entry's file lies: in the content folder, or in its bundle in the cache. Nothing when its name leads out.
+std::optional<std::string> PathOf(const CatalogEntry& entry);
 
 }  // namespace Content

@@ -1,7 +1,6 @@
 #include "platform/tween/SequenceTimeline.h"
 
 #include <algorithm>
-#include <ranges>
 
 #include "platform/engine/Time.h"
 
@@ -40,7 +39,8 @@ void SequenceTimeline::Rewind() { MoveBack(0.0); }
 // Last first, so that of several tweens of one value the earliest has the last word.
 void SequenceTimeline::MoveBack(double time) {
     cursor = time;
-    for (Item& item : items | std::views::reverse) {
+    for (auto each = items.rbegin(); each != items.rend(); ++each) {
+        Item& item = *each;
         if (item.progress == Progress::Ahead || item.start + item.tween->TotalDuration() < time) continue;
         item.tween->Seek(std::max(time - item.start, 0.0), false);
         item.progress = time <= item.start ? Progress::Ahead : Progress::Running;

@@ -14,7 +14,16 @@ NoDisplay)
     env -u DISPLAY -u WAYLAND_DISPLAY "$program" --data-dir "$data" --frames 30 | grep "no display"
     ;;
 Window)
-    SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy xvfb-run -a "$program" --data-dir "$data" --frames 30
+    # Xvfb picks a free display itself and names it once it listens, so runs side by side never race for one.
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$data/display" 2>"$data/xvfb.log" &
+    xvfb=$!
+    trap 'kill $xvfb 2>/dev/null; rm -rf "$data"' EXIT
+    for _ in $(seq 600); do
+        [[ -s $data/display ]] || ! kill -0 $xvfb 2>/dev/null && break
+        sleep 0.1
+    done
+    [[ -s $data/display ]] || { cat "$data/xvfb.log"; exit 1; }
+    DISPLAY=:$(<"$data/display") SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy "$program" --data-dir "$data" --frames 30
     ;;
 Signal|HangUp)
     "$program" --data-dir "$data" --headless &

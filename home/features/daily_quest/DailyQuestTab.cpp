@@ -1,6 +1,7 @@
 #include "home/features/daily_quest/DailyQuestTab.h"
 
-#include <ranges>
+#include <algorithm>
+#include <iterator>
 
 #include "home/features/daily_quest/DailyQuestManager.h"
 #include "home/features/daily_quest/QuestUI.h"
@@ -27,13 +28,16 @@ void DailyQuestTab::UpdateUI() {
     if (!DailyQuestManager::Ins()->IsReady()) return;
     xpBar->UpdateUI();
     // A row of a quest that is not configured is hidden: it must neither touch the record nor take a place.
-    auto shown = quests | std::views::filter([](const QuestUI* row) { return row->IsConfigured(); });
+    std::vector<QuestUI*> shown;
+    std::copy_if(quests.begin(), quests.end(), std::back_inserter(shown), [](const QuestUI* row) {
+        return row->IsConfigured();
+    });
     for (QuestUI* row : shown) row->UpdateUI();
     for (QuestUI* row : shown) {
         if (row->State() == QuestState::Claimed) row->GetTransform().SetAsLastSibling();
     }
-    for (QuestUI* row : shown | std::views::reverse) {
-        if (row->State() == QuestState::Complete) row->GetTransform().SetAsFirstSibling();
+    for (auto row = shown.rbegin(); row != shown.rend(); ++row) {
+        if ((*row)->State() == QuestState::Complete) (*row)->GetTransform().SetAsFirstSibling();
     }
 
     noti->ShowCount(DailyQuestManager::Ins()->GetNotiCount());
