@@ -90,6 +90,8 @@ void TriangleBatch::Clear(SDL_Color color) {
         {{left, top}, color, {}}, {{right, top}, color, {}}, {{right, bottom}, color, {}}, {{left, bottom}, color, {}}};
     Use({nullptr, SDL_BLENDMODE_NONE, Current().Filter});
     Add(corners, Quad::Indices);
+    // A run of its own, so that an opaque fill that follows in the same setting hides it.
+    Open().Runs.push_back({Current()});
 }
 
 void TriangleBatch::DrawInto(SDL_Texture* target, const SDL_Rect& clip) {
