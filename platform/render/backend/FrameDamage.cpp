@@ -1,7 +1,6 @@
 #include "platform/render/backend/FrameDamage.h"
 
 #include <algorithm>
-#include <unordered_map>
 
 namespace {
 constexpr std::size_t MaxAreas = 6;
@@ -60,16 +59,18 @@ std::vector<SDL_Rect> FrameDamage::Compare(std::vector<DrawnShape> shapes, const
     const bool isComparable = isKnown && releases == lastReleases && SDL_RectEquals(&whole, &lastWhole);
     std::vector<SDL_Rect> changed;
     if (isComparable) {
-        std::unordered_map<std::uint64_t, std::vector<std::size_t>> positions;
-        for (std::size_t i = 0; i < last.size(); ++i) positions[last[i].Print].push_back(i);
+        // By print, then by place in the last frame: one sorted list rather than a list per print.
+        std::vector<std::pair<std::uint64_t, std::size_t>> positions(last.size());
+        for (std::size_t i = 0; i < last.size(); ++i) positions[i] = {last[i].Print, i};
+        std::ranges::sort(positions);
         std::vector<bool> isKept(last.size());
         std::size_t next = 0;  // matches go forward through the last frame, so the order stays the same
         for (const DrawnShape& shape : shapes) {
-            if (const auto found = positions.find(shape.Print); !shape.IsLive && found != positions.end()) {
-                const auto match = std::ranges::lower_bound(found->second, next);
-                if (match != found->second.end()) {
-                    isKept[*match] = true;
-                    next = *match + 1;
+            if (!shape.IsLive) {
+                const auto match = std::ranges::lower_bound(positions, std::pair{shape.Print, next});
+                if (match != positions.end() && match->first == shape.Print) {
+                    isKept[match->second] = true;
+                    next = match->second + 1;
                     continue;
                 }
             }
