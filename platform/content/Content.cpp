@@ -1,5 +1,7 @@
 #include "platform/content/Content.h"
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <map>
 
@@ -45,8 +47,11 @@ Task<Asset> Content::Detail::Load(std::string address, std::type_index type, Ass
 }
 
 void Content::Release(const std::string& address) {
-    if (const CatalogEntry* entry = Catalog().FindEntry(address))
-        RunState<LoadedAssets>().byAddress.erase(AddressOf(*entry));
+    const CatalogEntry* entry = Catalog().FindEntry(address);
+    if (!entry || RunState<LoadedAssets>().byAddress.erase(AddressOf(*entry)) == 0) return;
+    // A room's art is freed in many pieces among others that stay; without this a long run keeps the pages of the
+    // largest rooms met.
+    malloc_trim(0);
 }
 
 void Content::Release(const ContentReference& reference) { Release(reference.RuntimeKey()); }
