@@ -47,9 +47,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         Fuzz::Expect(errors.front().find(path) != std::string::npos, "the error line names the room file");
         return 0;
     }
-    // A link that is ignored, such as one that closes a cycle, is logged and the room stays playable.
+    // A link that is ignored, such as one that closes a cycle, is logged and the room stays playable; a linked file
+    // that cannot be read is named itself.
     for (const std::string& error : errors) {
-        Fuzz::Expect(error.find(path) != std::string::npos, "every error line of a loaded room names the room file");
+        Fuzz::Expect(error.find(fixture.folder) != std::string::npos,
+                     "every error line of a loaded room names the room file or a file beside it");
     }
     Fuzz::Expect(!room->Stages.empty() && std::any_of(room->Stages.begin(), room->Stages.end() - 1, HasStickers),
                  "a loaded room has a stage to play besides the premium stage");
