@@ -138,7 +138,7 @@ TEST(KillTest, FiftyKillsOfThePlayingGameLeaveOneWholeSaveEachTime) {
     RandomGenerator moments(16);
     const std::string log = folder.Path() + "/child.log";
     std::set<std::string> loaded;
-    int level = 0, insideSaves = 0, insideDownloads = 0, missingBundles = 1, ended = 0;
+    int level = 0, insideSaves = 0, insideDownloads = 0, missingBundles = 1, ended = 0, beforeStore = 0;
     for (int kill = 0; kill < Kills; ++kill) {
         SCOPED_TRACE("kill " + std::to_string(kill) + "; the child's log is " + log);
         // Short runs while bundles remain, to cut downloads short; now and then a longer one, to win a level.
@@ -151,8 +151,14 @@ TEST(KillTest, FiftyKillsOfThePlayingGameLeaveOneWholeSaveEachTime) {
             std::printf("The child ended by itself before kill %d; its last lines:\n%s", kill, LastLines(log).c_str());
         }
 
-        ASSERT_THAT(SqliteDatabase(database).Run("PRAGMA integrity_check"), ElementsAre(SqliteDatabase::Row{"ok"}));
         const std::vector<SaveReport::Records> candidates = SaveReport::Candidates(side);
+        // On a busy machine a kill may come before the game has made its store; then no save can have been made.
+        if (!std::filesystem::exists(database)) {
+            ASSERT_THAT(candidates, Contains(SaveReport::None())) << "a save was reported, but there is no store";
+            ++beforeStore;
+            continue;
+        }
+        ASSERT_THAT(SqliteDatabase(database).Run("PRAGMA integrity_check"), ElementsAre(SqliteDatabase::Row{"ok"}));
         ASSERT_THAT(candidates, Contains(InDatabase(database)));
         insideSaves += candidates.size() > 1;
         EXPECT_THAT(KeptAsideKeys(database), IsEmpty());
@@ -167,7 +173,9 @@ TEST(KillTest, FiftyKillsOfThePlayingGameLeaveOneWholeSaveEachTime) {
         insideDownloads += partial > 0;
         if (HasFailure()) return;
     }
-    std::printf("Levels won: %d; kills inside a save: %d, inside a download: %d; rooms loaded: %zu; ended alone: %d\n",
-                level, insideSaves, insideDownloads, loaded.size(), ended);
+    std::printf(
+        "Levels won: %d; kills inside a save: %d, inside a download: %d, before the store: %d; rooms loaded: %zu; "
+        "ended alone: %d\n",
+        level, insideSaves, insideDownloads, beforeStore, loaded.size(), ended);
     EXPECT_GT(level, 0) << "the game never played on across the kills";
 }

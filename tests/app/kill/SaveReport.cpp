@@ -22,10 +22,14 @@ std::string SaveReport::Line(const char* kind, const Records& records) {
     return line + "}\n";
 }
 
-std::vector<SaveReport::Records> SaveReport::Candidates(const std::string& sideFile) {
+SaveReport::Records SaveReport::None() {
     Records none;
     ForEachStoredRecord([&]<class T>() { none[T::FullName] = std::nullopt; });
-    std::vector<Records> candidates{none};
+    return none;
+}
+
+std::vector<SaveReport::Records> SaveReport::Candidates(const std::string& sideFile) {
+    std::vector<Records> candidates{None()};
     const std::string text = Files::Read(sideFile).value_or("");
     // A line that the kill cut short was never followed by a write of the store.
     for (size_t start = 0, end; (end = text.find('\n', start)) != std::string::npos; start = end + 1) {

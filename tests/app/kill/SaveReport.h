@@ -12,6 +12,8 @@ namespace SaveReport {
 
 using Records = std::map<std::string, std::optional<std::string>>;
 
+// No record stored at all.
+Records None();
 // The stored records as the store holds them in memory.
 Records InStore();
 std::string Line(const char* kind, const Records& records);
