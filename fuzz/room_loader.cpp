@@ -42,16 +42,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         Fuzz::Expect(false, "an exception left the loader");
     }
     const std::vector<std::string> errors = fixture.world.Logs().Errors();
-    if (!room) {
-        Fuzz::Expect(errors.size() == 1, "a failed load logs one error line");
-        Fuzz::Expect(errors.front().find(path) != std::string::npos, "the error line names the room file");
-        return 0;
-    }
-    // A link that is ignored, such as one that closes a cycle, is logged and the room stays playable; a linked file
-    // that cannot be read is named itself.
+    // A linked file that cannot be read, such as an animation, has a line of its own that names it.
     for (const std::string& error : errors) {
         Fuzz::Expect(error.find(fixture.folder) != std::string::npos,
-                     "every error line of a loaded room names the room file or a file beside it");
+                     "every error line names the room file or a file beside it");
+    }
+    if (!room) {
+        const auto aboutTheRoom = [&](const std::string& error) { return error.starts_with(path); };
+        Fuzz::Expect(std::ranges::count_if(errors, aboutTheRoom) == 1, "a failed load logs one line about the room");
+        return 0;
     }
     Fuzz::Expect(!room->Stages.empty() && std::any_of(room->Stages.begin(), room->Stages.end() - 1, HasStickers),
                  "a loaded room has a stage to play besides the premium stage");
