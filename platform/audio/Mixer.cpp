@@ -16,13 +16,16 @@ namespace {
 constexpr int SampleRate = 22050;
 constexpr int Mono = 1;
 constexpr int BufferSamples = 512;
+// The dummy device only sleeps for each buffer it pretends to play, and closing it waits out that sleep: a short
+// buffer lets a headless run quit at once.
+constexpr int DummyBufferSamples = 64;
 constexpr int ChannelCount = 32;
 constexpr int LoopForever = -1;
 constexpr int AllChannels = -1;
 
-bool OpenDevice() {
+bool OpenDevice(int bufferSamples) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-    if (Mix_OpenAudioDevice(SampleRate, AUDIO_S16SYS, Mono, BufferSamples, nullptr, 0) == 0) return true;
+    if (Mix_OpenAudioDevice(SampleRate, AUDIO_S16SYS, Mono, bufferSamples, nullptr, 0) == 0) return true;
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
 }
@@ -45,7 +48,7 @@ Mixer::~Mixer() {
 bool Mixer::Open(AudioOutput output) {
     if (IsOpen()) return true;
     if (output == AudioOutput::Dummy) SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
-    const bool isOpen = OpenDevice();
+    const bool isOpen = OpenDevice(output == AudioOutput::Dummy ? DummyBufferSamples : BufferSamples);
     if (isOpen) {
         channels.resize(Mix_AllocateChannels(ChannelCount));
     } else {
