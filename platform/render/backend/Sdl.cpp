@@ -8,6 +8,8 @@
 
 namespace {
 std::atomic<std::uint64_t> releasedTextures{0};
+// The renderer reads into a buffer of its own before it copies to ours, so a large area is read a band at a time.
+constexpr int RowsPerRead = 64;
 
 int Pitch(const Picture& picture) { return picture.Width() * static_cast<int>(sizeof(Pixel)); }
 }  // namespace
@@ -51,8 +53,12 @@ void Sdl::Upload(SDL_Texture* texture, SDL_Point topLeft, const Picture& picture
 
 Picture Sdl::ReadPixels(SDL_Renderer* renderer, const SDL_Rect& area) {
     Picture picture(area.w, area.h);
-    if (SDL_RenderReadPixels(renderer, &area, PixelFormat, picture.Pixels().data(), Pitch(picture)) != 0) {
-        Fail("Cannot read pixels back");
+    for (int row = 0; row < area.h; row += RowsPerRead) {
+        const SDL_Rect band{area.x, area.y + row, area.w, std::min(RowsPerRead, area.h - row)};
+        if (SDL_RenderReadPixels(renderer, &band, PixelFormat, picture.Pixels().data() + std::ptrdiff_t(row) * area.w,
+                                 Pitch(picture)) != 0) {
+            Fail("Cannot read pixels back");
+        }
     }
     return picture;
 }
