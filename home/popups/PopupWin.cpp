@@ -102,7 +102,11 @@ void PopupWin::CheckInterAndBackHome() {
     });
 }
 
-void PopupWin::OnDisable() { Tweens::Kill(*indicatorTransform); }
+void PopupWin::OnDisable() {
+    Tweens::Kill(*indicatorTransform);
+    // A hidden popup lets go of the photo, which the next win replaces anyway.
+    screenshotImage->SetSprite(nullptr);
+}
 
 void PopupWin::EnableLayout(bool enable) {
     layoutGroup->SetEnabled(enable);

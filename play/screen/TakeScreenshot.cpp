@@ -36,11 +36,12 @@ void TakeScreenshot::Capture() { StartRoutine(CaptureRoutine()); }
 Routine TakeScreenshot::CaptureRoutine() {
     co_await WaitFor::EndOfFrame();
     Log::Guarded([this] {
+        // The last room's photo goes first, so that two are never held; a read that fails leaves none.
+        screenshotSprite = nullptr;
         Picture photo = ReadBox();
         // The file is written before the pixels move into the sprite, which then holds the only copy; a file that
         // cannot be written still leaves the sprite.
         Log::Guarded([&] { photo.SavePng(screenshotPath); });
-        screenshotSprite = nullptr;
         screenshotSprite = Sprite::Create(Texture::FromPicture(std::move(photo)));
     });
 }
