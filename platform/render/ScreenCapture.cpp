@@ -11,9 +11,11 @@ Picture ScreenCapture::Read(int x, int y, int width, int height) {
         throw std::out_of_range(
             Format("Cannot read {0}x{1} pixels at ({2}, {3}) from the screen", width, height, x, y));
     }
+    const SDL_Rect area{x, Screen::Height() - y - height, width, height};
     RenderBackend& backend = RenderBackend::Current();
-    backend.DrawScene();
-    return backend.ReadScreen({x, Screen::Height() - y - height, width, height});
+    // What is not read need not be drawn: a photo of the room leaves the art round it unrasterised.
+    backend.DrawScene(area);
+    return backend.ReadScreen(area);
 }
 
 Picture ScreenCapture::Read() { return Read(0, 0, Screen::Width(), Screen::Height()); }

@@ -44,11 +44,11 @@ RenderBackend::RenderBackend(DisplayKind kind)
       painter(device.GetRenderer(), kind == DisplayKind::Window),
       screen(Texture::CreateRenderTarget(Screen::Width(), Screen::Height())) {}
 
-void RenderBackend::DrawScene() {
+void RenderBackend::DrawScene(std::optional<SDL_Rect> area) {
     const std::vector<Renderer*> renderers = BuildDrawList();
     for (const bool offScreen : {true, false}) {
         // Most of the screen stays as it was from one frame to the next.
-        if (!offScreen) painter.BeginFrame(*screen);
+        if (!offScreen) painter.BeginFrame(*screen, area.value_or(SDL_Rect{0, 0, Screen::Width(), Screen::Height()}));
         for (const Camera* camera : Camera::All()) {
             if (!camera->IsDestroyed() && (camera->TargetTexture() != nullptr) == offScreen) {
                 DrawCamera(*camera, renderers);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 
 #include "platform/render/backend/RenderDevice.h"
@@ -17,8 +18,9 @@ public:
 
     explicit RenderBackend(DisplayKind kind);
 
-    // Off-screen cameras, then the screen's cameras, then the overlays.
-    void DrawScene();
+    // Off-screen cameras, then the screen's cameras, then the overlays; on the screen only within `area`, from the
+    // top left, when one is given.
+    void DrawScene(std::optional<SDL_Rect> area = std::nullopt);
     // Scales the screen into the window. Without one it only hands the frame to the driver.
     void Present();
     // `area` is from the top left.

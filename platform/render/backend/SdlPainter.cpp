@@ -83,12 +83,16 @@ void SdlPainter::Begin(const Texture& target, const TargetView& newView, std::op
     view = newView;
     targetSize = target.Size();
     scopes.clear();
-    Push({HandleOf(target), {0, 0, static_cast<int>(targetSize.x), static_cast<int>(targetSize.y)}});
+    SDL_Texture* const handle = HandleOf(target);
+    const SDL_Rect whole{0, 0, static_cast<int>(targetSize.x), static_cast<int>(targetSize.y)};
+    Push({handle, handle == frameTarget ? Sdl::Intersection(whole, frameArea) : whole});
     if (clearColor) batch.Clear(ToBytes(Premultiplied(*clearColor)));
 }
 
-void SdlPainter::BeginFrame(const Texture& target) {
-    batch.BeginFrame(HandleOf(target), {0, 0, static_cast<int>(target.Width()), static_cast<int>(target.Height())});
+void SdlPainter::BeginFrame(const Texture& target, const SDL_Rect& area) {
+    frameTarget = HandleOf(target);
+    frameArea = area;
+    batch.BeginFrame(frameTarget, area);
 }
 
 void SdlPainter::PopAll() {
@@ -101,6 +105,7 @@ SDL_Texture* SdlPainter::Finish(const Texture& target) {
 }
 
 void SdlPainter::EndFrame() {
+    frameTarget = nullptr;
     batch.EndFrame();
     rasters.EndFrame();
     glyphs.EndFrame();

@@ -22,8 +22,9 @@ public:
 
     // Starts drawing into a render target, clearing it first when a colour is given.
     void Begin(const Texture& target, const TargetView& view, std::optional<Color> clearColor);
-    // Until EndFrame, what is drawn into `target` is kept, and only what changed since the last frame is drawn.
-    void BeginFrame(const Texture& target);
+    // Until EndFrame, what is drawn into `target` is kept, and only what changed since the last frame is drawn,
+    // within `area`; what lies wholly outside it is not even rasterised.
+    void BeginFrame(const Texture& target, const SDL_Rect& area);
     // Pops the clips and masks that a renderer left pushed.
     void PopAll();
     // Hands everything drawn to the renderer; gives its texture for the render target.
@@ -69,6 +70,8 @@ private:
     TargetView view;
     Vector2 targetSize;
     Vector2 origin, axisX, axisY;  // local space on the target
+    SDL_Texture* frameTarget = nullptr;
+    SDL_Rect frameArea{};
     std::vector<Scope> scopes;
     std::size_t maskDepth = 0;
     std::vector<SDL_Vertex> placed;

@@ -159,6 +159,31 @@ TEST_P(Drawing, ClipsAndMasksNestAndEndWithTheirRenderer) {
     EXPECT_EQ(screen.At(100, 350), Blue) << "a closed iris covers everything";
 }
 
+TEST_P(Drawing, AReadOfPartOfTheScreenGivesWhatAWholeReadShowsThere) {
+    const SpritePtr disc = Disc("#000");
+    Show(Quarters(), {1, 1});
+    Show(Disc("#ff0"), {0.6f, 2.7f}).SetSortingOrder(1);
+    Draw([&](Painter& painter) {
+        painter.PushMask(*disc, {40, 220, 120, 120}, true);
+        painter.FillRect({0, 200, 200, 160}, Color(0, 0.5f, 1, 0.7f));
+        painter.PopMask();
+    });
+    const Picture whole = ScreenCapture::Read();
+    struct Area {
+        int x, y, w, h;
+    };
+    const Area areas[] = {{30, 40, 70, 90}, {45, 190, 110, 170}, {150, 300, 50, 100}, {99, 149, 1, 1}};
+    for (const Area& area : areas) {
+        const Picture part = ScreenCapture::Read(area.x, area.y, area.w, area.h);
+        int different = 0;
+        for (int y = 0; y < area.h; ++y) {
+            for (int x = 0; x < area.w; ++x) different += part.At(x, y) != whole.At(area.x + x, area.y + y);
+        }
+        EXPECT_EQ(different, 0) << area.x << ", " << area.y;
+    }
+    EXPECT_TRUE(ScreenCapture::Read() == whole) << "the next whole frame is drawn whole";
+}
+
 TEST_P(Drawing, AnOffScreenCameraFilmsItsLayerIntoATexture) {
     constexpr int FilmedLayer = 8;
     Show(Quarters(), {1, 3}).Object().SetLayer(FilmedLayer);
