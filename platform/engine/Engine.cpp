@@ -1,5 +1,7 @@
 #include "platform/engine/Engine.h"
 
+#include <malloc.h>
+
 #include <filesystem>
 
 #include "platform/engine/FrameClock.h"
@@ -11,9 +13,16 @@
 #include "platform/log.h"
 #include "platform/tasks/CoroutineScheduler.h"
 
+namespace {
+// Pictures and decoded sounds come and go in blocks of megabytes. Above this size a block is the system's from its
+// allocation to its release, so the heap does not stay as large as the run's fullest moment.
+constexpr int LargeBlockBytes = 1 << 20;
+}  // namespace
+
 Engine::Engine(EngineOptions options) {
     // State that was touched outside any run must not leak into this one.
     RunStates::EndAll();
+    mallopt(M_MMAP_THRESHOLD, LargeBlockBytes);
 
     std::error_code error;
     if (!options.dataFolder.empty()) std::filesystem::create_directories(options.dataFolder, error);
