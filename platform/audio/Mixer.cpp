@@ -20,6 +20,8 @@ constexpr int BufferSamples = 512;
 // buffer lets a headless run quit at once.
 constexpr int DummyBufferSamples = 64;
 constexpr int ChannelCount = 32;
+// About half a minute of the game's sound format.
+constexpr Uint32 LongClipBytes = 1 << 20;
 constexpr int LoopForever = -1;
 constexpr int AllChannels = -1;
 
@@ -40,7 +42,7 @@ void MixerChannel::SetVolume(float volume) const { Mix_Volume(index, Mathf::Roun
 
 Mixer::~Mixer() {
     if (!IsOpen()) return;
-    for (const auto& [path, samples] : samplesByPath) Mix_FreeChunk(samples);
+    kept.clear();
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
@@ -61,24 +63,29 @@ bool Mixer::Open(AudioOutput output) {
 std::shared_ptr<MixerChannel> Mixer::Play(const AudioClip& clip, bool loop, float volume) {
     const auto slot = std::ranges::find_if(channels, [](const auto& channel) { return channel.expired(); });
     if (slot == channels.end()) return nullptr;
-    Mix_Chunk* samples = SamplesOf(clip);
+    MixerSamples samples = SamplesOf(clip);
     if (!samples) return nullptr;
 
     const int index = static_cast<int>(slot - channels.begin());
-    auto channel = std::make_shared<MixerChannel>(index);
+    Mix_Chunk* const played = samples.get();
+    auto channel = std::make_shared<MixerChannel>(index, std::move(samples));
     *slot = channel;
     channel->SetVolume(volume);
-    Mix_PlayChannel(index, samples, loop ? LoopForever : 0);
+    Mix_PlayChannel(index, played, loop ? LoopForever : 0);
     return channel;
 }
 
 int Mixer::PlayingCount() const { return IsOpen() ? Mix_Playing(AllChannels) : 0; }
 
-Mix_Chunk* Mixer::SamplesOf(const AudioClip& clip) {
-    const auto [entry, isNew] = samplesByPath.try_emplace(clip.Path);
-    if (isNew) {
-        entry->second = Mix_LoadWAV(clip.Path.c_str());
-        if (!entry->second) Log::Error(Format("Cannot play the sound {0}: {1}", clip.Path, SDL_GetError()));
+MixerSamples Mixer::SamplesOf(const AudioClip& clip) {
+    if (const auto found = kept.find(clip.Path); found != kept.end()) return found->second;
+    if (MixerSamples playing = whilePlayed[clip.Path].lock()) return playing;
+    MixerSamples samples(Mix_LoadWAV(clip.Path.c_str()), Mix_FreeChunk);
+    if (!samples) Log::Error(Format("Cannot play the sound {0}: {1}", clip.Path, SDL_GetError()));
+    if (samples && samples->alen > LongClipBytes) {
+        whilePlayed[clip.Path] = samples;
+    } else {
+        kept[clip.Path] = samples;
     }
-    return entry->second;
+    return samples;
 }

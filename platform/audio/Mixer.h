@@ -10,10 +10,12 @@
 
 struct Mix_Chunk;
 
+using MixerSamples = std::shared_ptr<Mix_Chunk>;
+
 // A channel of the mixer. It falls silent, and is free for another clip, when this object goes.
 class MixerChannel {
 public:
-    explicit MixerChannel(int index) : index(index) {}
+    MixerChannel(int index, MixerSamples samples) : index(index), samples(std::move(samples)) {}
     MixerChannel(const MixerChannel&) = delete;
     ~MixerChannel();
 
@@ -21,6 +23,7 @@ public:
 
 private:
     int index;
+    MixerSamples samples;  // released after the channel has stopped playing them
 };
 
 // The run's connection to the sound device. Music plays on a channel like any effect, so it loops without a gap.
@@ -37,8 +40,10 @@ public:
     int PlayingCount() const;
 
 private:
-    Mix_Chunk* SamplesOf(const AudioClip& clip);
+    MixerSamples SamplesOf(const AudioClip& clip);
 
     std::vector<std::weak_ptr<MixerChannel>> channels;
-    std::map<std::string, Mix_Chunk*> samplesByPath;  // null for a file that failed, so it is reported once
+    // Effects stay loaded for the run; a long clip, such as music, only while a channel plays it.
+    std::map<std::string, MixerSamples> kept;  // null for a file that failed, so it is reported once
+    std::map<std::string, std::weak_ptr<Mix_Chunk>> whilePlayed;
 };
