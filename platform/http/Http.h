@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include <map>
 #include <string>
 #include <string_view>
@@ -32,5 +34,9 @@ Task<HttpResponse> Get(HttpRequest request);
 
 // A file path as part of an address: everything but its slashes and plain characters is percent-encoded.
 std::string EscapePath(std::string_view path);
+// Whether the address names a file, in any case of its scheme.
+bool IsFileAddress(std::string_view url);
+// The decoded path of a file address; nothing for one on another host, with no path, or with a zero byte in it.
+std::optional<std::string> FilePathOf(std::string_view url);
 
 }  // namespace Http

@@ -1,37 +1,23 @@
 #include "platform/http/HttpTransfer.h"
 
-#include <curl/curl.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cctype>
-#include <cstring>
 #include <optional>
+#include <stdexcept>
+
+#include "platform/http/CurlLibrary.h"
 
 namespace {
 
 constexpr long MaxRedirects = 5;
 
-// The decoded path of a file:// address; nothing for one that names no plain path.
-std::optional<std::string> FilePathOf(const std::string& url) {
-    CURLU* parsed = curl_url();
-    char* path = nullptr;
-    std::optional<std::string> result;
-    if (curl_url_set(parsed, CURLUPART_URL, url.c_str(), 0) == CURLUE_OK &&
-        curl_url_get(parsed, CURLUPART_PATH, &path, CURLU_URLDECODE) == CURLUE_OK &&
-        std::strlen(path) == std::string_view(path).size()) {
-        result = path;
-    }
-    curl_free(path);
-    curl_url_cleanup(parsed);
-    return result;
-}
-
-std::map<std::string, std::string> ReadHeaders(CURL* handle) {
+std::map<std::string, std::string> ReadHeaders(const CurlLibrary& curl, CURL* handle) {
     constexpr int LastRequest = -1;
     std::map<std::string, std::string> headers;
-    for (curl_header* header = nullptr; (header = curl_easy_nextheader(handle, CURLH_HEADER, LastRequest, header));) {
+    for (curl_header* header = nullptr; (header = curl.EasyNextHeader(handle, CURLH_HEADER, LastRequest, header));) {
         std::string name = header->name;
         for (char& letter : name) letter = static_cast<char>(std::tolower(static_cast<unsigned char>(letter)));
         headers[name] = header->value;
@@ -43,62 +29,73 @@ std::map<std::string, std::string> ReadHeaders(CURL* handle) {
 
 // Shared by a run's transfers, so that the files of a bundle reuse their connections.
 struct HttpTransfer::Connections {
-    Connections() {
-        curl_global_init(CURL_GLOBAL_DEFAULT);
-        multi = curl_multi_init();
+    Connections() : curl(CurlLibrary::Get()) {
+        curl.GlobalInit(CURL_GLOBAL_DEFAULT);
+        multi = curl.MultiInit();
     }
 
     ~Connections() {
-        curl_multi_cleanup(multi);
-        curl_global_cleanup();
+        curl.MultiCleanup(multi);
+        curl.GlobalCleanup();
     }
 
     void Advance() {
         int count = 0;
-        curl_multi_perform(multi, &count);
-        while (const CURLMsg* ended = curl_multi_info_read(multi, &count)) {
+        curl.MultiPerform(multi, &count);
+        while (const CURLMsg* ended = curl.MultiInfoRead(multi, &count)) {
             void* transfer = nullptr;
-            curl_easy_getinfo(ended->easy_handle, CURLINFO_PRIVATE, &transfer);
+            curl.EasyGetinfo(ended->easy_handle, CURLINFO_PRIVATE, &transfer);
             static_cast<HttpTransfer*>(transfer)->Finish(ended->data.result);
         }
     }
 
+    const CurlLibrary& curl;
     CURLM* multi;
 };
 
 HttpTransfer::HttpTransfer(HttpRequest wanted) : request(std::move(wanted)) {
+    // In one go, so that a seeded run takes the same frames every time; and without the network library, which a
+    // run on local content then never starts.
+    if (Http::IsFileAddress(request.Url)) {
+        ReadFile();
+        return;
+    }
+
     auto& shared = RunState<std::shared_ptr<Connections>>();
-    if (!shared) shared = std::make_shared<Connections>();
+    try {
+        if (!shared) shared = std::make_shared<Connections>();
+    } catch (const std::runtime_error& failure) {
+        isDone = true;
+        response.Error = failure.what();
+        return;
+    }
     connections = shared;
 
-    handle = curl_easy_init();
-    curl_easy_setopt(handle, CURLOPT_URL, request.Url.c_str());
-    curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "http,https,file");
-    curl_easy_setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, request.Url.starts_with("https:") ? "https" : "http,https");
-    curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(handle, CURLOPT_MAXREDIRS, MaxRedirects);
-    curl_easy_setopt(handle, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(handle, CURLOPT_SSL_VERIFYHOST, 2L);
-    curl_easy_setopt(handle, CURLOPT_FAILONERROR, 1L);
-    curl_easy_setopt(handle, CURLOPT_TIMEOUT, long{request.TimeoutSeconds});
-    curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT, long{request.StallSeconds});
-    curl_easy_setopt(handle, CURLOPT_LOW_SPEED_LIMIT, long{request.MinBytesPerSecond});
-    curl_easy_setopt(handle, CURLOPT_LOW_SPEED_TIME, long{request.StallSeconds});
-    curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, &OnBodyData);
-    curl_easy_setopt(handle, CURLOPT_WRITEDATA, this);
-    curl_easy_setopt(handle, CURLOPT_PRIVATE, this);
+    const CurlLibrary& curl = connections->curl;
+    handle = curl.EasyInit();
+    curl.EasySetopt(handle, CURLOPT_URL, request.Url.c_str());
+    curl.EasySetopt(handle, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl.EasySetopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, request.Url.starts_with("https:") ? "https" : "http,https");
+    curl.EasySetopt(handle, CURLOPT_FOLLOWLOCATION, 1L);
+    curl.EasySetopt(handle, CURLOPT_MAXREDIRS, MaxRedirects);
+    curl.EasySetopt(handle, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl.EasySetopt(handle, CURLOPT_SSL_VERIFYHOST, 2L);
+    curl.EasySetopt(handle, CURLOPT_FAILONERROR, 1L);
+    curl.EasySetopt(handle, CURLOPT_TIMEOUT, long{request.TimeoutSeconds});
+    curl.EasySetopt(handle, CURLOPT_CONNECTTIMEOUT, long{request.StallSeconds});
+    curl.EasySetopt(handle, CURLOPT_LOW_SPEED_LIMIT, long{request.MinBytesPerSecond});
+    curl.EasySetopt(handle, CURLOPT_LOW_SPEED_TIME, long{request.StallSeconds});
+    curl.EasySetopt(handle, CURLOPT_WRITEFUNCTION, &OnBodyData);
+    curl.EasySetopt(handle, CURLOPT_WRITEDATA, this);
+    curl.EasySetopt(handle, CURLOPT_PRIVATE, this);
 
-    if (request.Url.starts_with("file:")) {
-        // In one go, so that a seeded run takes the same frames every time.
-        ReadFile();
-    } else if (curl_multi_add_handle(connections->multi, handle) != CURLM_OK) {
-        Finish(CURLE_FAILED_INIT);
-    }
+    if (curl.MultiAddHandle(connections->multi, handle) != CURLM_OK) Finish(CURLE_FAILED_INIT);
 }
 
 HttpTransfer::~HttpTransfer() {
-    curl_multi_remove_handle(connections->multi, handle);
-    curl_easy_cleanup(handle);
+    if (!handle) return;
+    connections->curl.MultiRemoveHandle(connections->multi, handle);
+    connections->curl.EasyCleanup(handle);
 }
 
 bool HttpTransfer::Poll() {
@@ -117,7 +114,7 @@ size_t HttpTransfer::OnBodyData(char* data, size_t size, size_t count, void* tra
 
 void HttpTransfer::ReadFile() {
     isDone = true;
-    const std::optional<std::string> path = FilePathOf(request.Url);
+    const std::optional<std::string> path = Http::FilePathOf(request.Url);
     // Not blocking, so that opening a pipe with no writer comes back at once, to be refused.
     const int file = path ? open(path->c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC) : -1;
     struct stat status {};
@@ -143,16 +140,17 @@ void HttpTransfer::ReadFile() {
 
 void HttpTransfer::Finish(int curlCode) {
     isDone = true;
-    response.Headers = ReadHeaders(handle);
+    const CurlLibrary& curl = connections->curl;
+    response.Headers = ReadHeaders(curl, handle);
     // After a refused redirect the address in effect is the one it pointed to.
     char* target = nullptr;
-    curl_easy_getinfo(handle, CURLINFO_EFFECTIVE_URL, &target);
+    curl.EasyGetinfo(handle, CURLINFO_EFFECTIVE_URL, &target);
     const std::string pointedTo = target ? target : request.Url;
     if (curlCode == CURLE_WRITE_ERROR) {
         if (request.ReadsBody) response.Error = TooLongError;
     } else if (curlCode == CURLE_UNSUPPORTED_PROTOCOL && pointedTo != request.Url) {
         response.Error = "The redirect was refused: it pointed to " + pointedTo + ", a protocol not followed";
     } else if (curlCode != CURLE_OK) {
-        response.Error = curl_easy_strerror(static_cast<CURLcode>(curlCode));
+        response.Error = curl.EasyStrerror(static_cast<CURLcode>(curlCode));
     }
 }

@@ -28,6 +28,6 @@ private:
     HttpRequest request;
     HttpResponse response;
     std::shared_ptr<Connections> connections;
-    void* handle;
+    void* handle = nullptr;  // none for a file
     bool isDone = false;
 };

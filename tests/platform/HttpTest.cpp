@@ -60,6 +60,23 @@ TEST(Http, AFileAddressReadsOnlyARegularFileAndNeverWaitsForOne) {
                 HasSubstr("longer"));
 }
 
+TEST(Http, AFileAddressGivesItsDecodedPathOnlyOnThisMachine) {
+    const std::pair<std::string, std::optional<std::string>> cases[] = {
+        {"file:///a/plain%20file", "/a/plain file"},
+        {"FILE://localhost/a", "/a"},
+        {"file://LocalHost/a", "/a"},
+        {"file:/a", "/a"},
+        {"file:///a?query#part", "/a"},
+        {"file:///100%25%zz%4", "/100%%zz%4"},
+        {"file://elsewhere/a", std::nullopt},
+        {"file://", std::nullopt},
+        {"file:a", std::nullopt},
+        {"file:///a%00b", std::nullopt},
+        {"https://example.com/a", std::nullopt},
+    };
+    for (const auto& [url, path] : cases) EXPECT_EQ(Http::FilePathOf(url), path) << url;
+}
+
 TEST(Http, AServerThatDripsOrStallsIsGivenUpOn) {
     TestWorld world;
     LoopbackServer server;
