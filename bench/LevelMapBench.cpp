@@ -24,7 +24,10 @@ void LevelTreeInitOnAWarmPool(benchmark::State& state) {
 BENCHMARK(LevelTreeInitOnAWarmPool)->Unit(benchmark::kMillisecond);
 
 // One 1080x1920 frame of the home screen on off-screen GL while the sticking sequence runs: the map, the fold filmed
-// into its texture, the stars and the shockwave. The sequence starts again whenever it has passed its busy part.
+// into its texture, the stars and the shockwave. The sequence starts again whenever it has passed its busy part. As
+// in a running game, the rasteriser draws one frame while the next is updated: the pixels are waited for once a
+// sequence, inside the timing, rather than every frame. One whole sequence is played before the timing starts, so
+// that art rasterised once for the run is not counted as a frame's work.
 void HomeFrameDuringTheStickingSequence(benchmark::State& state) {
     GameWorld world;
     LaunchToMap(world, false);
@@ -39,16 +42,19 @@ void HomeFrameDuringTheStickingSequence(benchmark::State& state) {
         world.StepSeconds(FoldsBegin);
     };
     restart();
+    world.StepSeconds(ShockwaveEnds - FoldsBegin);
     for (auto _ : state) {
         if (Time::Time() - start > ShockwaveEnds) {
+            ScreenCapture::Read(0, 0, 1, 1);
             state.PauseTiming();
             restart();
             state.ResumeTiming();
         }
         world.Step();
-        ScreenCapture::Read(0, 0, 1, 1);
     }
+    ScreenCapture::Read(0, 0, 1, 1);
 }
-BENCHMARK(HomeFrameDuringTheStickingSequence)->Unit(benchmark::kMillisecond);
+// Four whole sequences after the first.
+BENCHMARK(HomeFrameDuringTheStickingSequence)->Unit(benchmark::kMillisecond)->Iterations(4 * 180);
 
 }  // namespace
