@@ -55,6 +55,8 @@ void HomeFrameDuringTheStickingSequence(benchmark::State& state) {
     ScreenCapture::Read(0, 0, 1, 1);
 }
 // Four whole sequences after the first.
-BENCHMARK(HomeFrameDuringTheStickingSequence)->Unit(benchmark::kMillisecond)->Iterations(4 * 180);
+BENCHMARK(HomeFrameDuringTheStickingSequence)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(static_cast<int>(4 * (ShockwaveEnds - FoldsBegin) / TestWorld::DefaultDelta));
 
 }  // namespace
