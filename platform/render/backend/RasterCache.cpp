@@ -1,7 +1,14 @@
 #include "platform/render/backend/RasterCache.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <condition_variable>
+#include <functional>
+#include <mutex>
+#include <optional>
+#include <thread>
+#include <utility>
 
 #include <SDL_image.h>
 
@@ -49,11 +56,11 @@ RasterCache::RasterCache(SDL_Renderer* renderer, bool sharpenInBackground)
 
 Raster RasterCache::Get(const Texture& texture, float scale, TextureLook look) {
     const bool isTarget = texture.GetKind() == Texture::Kind::RenderTarget;
-    const Variant key{ExponentFor(texture, scale), isTarget ? TextureLook::Colored : look};
+    const Variant key = KeyFor(texture, scale, look);
     Level* level = Find(texture, key);
     if (!level && isTarget) level = &AddTarget(texture, key);
     if (!level && sharpenInBackground) level = StandIn(texture, key);
-    if (!level) level = &Add(texture, key, Make(texture, key));
+    if (!level) level = &Add(texture, key, Analyse(Make(texture, key, IsRunsFirstFrame()), samplesExactly));
     level->LastFrame = frame;
     return {level->Handle.get(),
             level->IsOpaque,
@@ -62,6 +69,59 @@ Raster RasterCache::Get(const Texture& texture, float scale, TextureLook look) {
             level->Fill,
             samplesExactly && level->Handle && !isTarget,
             isTarget};
+}
+
+void RasterCache::Want(const Texture& texture, float scale, TextureLook look) {
+    if (texture.GetKind() == Texture::Kind::RenderTarget) return;
+    const Variant key = KeyFor(texture, scale, look);
+    // Get draws a softer raster at once and sharpens it in the background.
+    if (Find(texture, key) || (sharpenInBackground && Softer(texture, key))) return;
+    const auto isWanted = [&](const Wanted& want) { return want.Source.get() == &texture && want.Key == key; };
+    if (std::ranges::none_of(wanted, isWanted)) wanted.push_back({texture.shared_from_this(), key});
+}
+
+void RasterCache::MakeWanted() {
+    std::vector<Wanted> taken = std::exchange(wanted, {});
+    if (taken.size() < 2) return;
+    // The largest first, so that it is not left to start last and the frame waits for it alone.
+    const auto pixels = [](const Wanted& want) {
+        return std::ldexp(want.Source->Width() * want.Source->Height(), 2 * want.Key.Exponent);
+    };
+    std::ranges::stable_sort(taken, std::greater(), pixels);
+
+    const bool isRunsFirstFrame = IsRunsFirstFrame();
+    std::vector<std::optional<Made>> made(taken.size());
+    std::mutex guard;
+    std::condition_variable madeOne;
+    std::vector<std::size_t> ready;
+    std::atomic<std::size_t> next = 0;
+    const auto work = [&] {
+        for (std::size_t i; (i = next++) < taken.size();) {
+            std::optional<Made> raster;
+            try {
+                raster = Analyse(Make(*taken[i].Source, taken[i].Key, isRunsFirstFrame), samplesExactly);
+            } catch (const std::exception&) {
+                // Get makes this raster again when it is drawn, and reports the failure then.
+            }
+            const std::lock_guard lock(guard);
+            made[i] = std::move(raster);
+            ready.push_back(i);
+            madeOne.notify_one();
+        }
+    };
+    std::vector<std::jthread> workers;
+    const std::size_t threads = std::min<std::size_t>(taken.size(), std::max(1u, std::thread::hardware_concurrency()));
+    for (std::size_t i = 0; i < threads; ++i) workers.emplace_back(work);
+    // Each is uploaded as soon as it is made, while the rest is still being rasterised.
+    for (std::size_t added = 0; added < taken.size(); ++added) {
+        std::unique_lock lock(guard);
+        madeOne.wait(lock, [&] { return !ready.empty(); });
+        const std::size_t i = ready.back();
+        ready.pop_back();
+        std::optional<Made> raster = std::move(made[i]);
+        lock.unlock();
+        if (raster) Add(*taken[i].Source, taken[i].Key, std::move(*raster));
+    }
 }
 
 void RasterCache::EndFrame() {
@@ -81,6 +141,11 @@ void RasterCache::EndFrame() {
     }
 }
 
+RasterCache::Variant RasterCache::KeyFor(const Texture& texture, float scale, TextureLook look) {
+    const bool isTarget = texture.GetKind() == Texture::Kind::RenderTarget;
+    return {ExponentFor(texture, scale), isTarget ? TextureLook::Colored : look};
+}
+
 RasterCache::Level* RasterCache::Find(const Texture& texture, Variant key) {
     Entry& entry = entries[&texture];
     // A new texture may have the address of one that is gone.
@@ -89,21 +154,28 @@ RasterCache::Level* RasterCache::Find(const Texture& texture, Variant key) {
     return level == entry.Levels.end() ? nullptr : &*level;
 }
 
-RasterCache::Level* RasterCache::StandIn(const Texture& texture, Variant key) {
+RasterCache::Level* RasterCache::Softer(const Texture& texture, Variant key) {
     Level* softer = nullptr;
     for (int exponent = key.Exponent - 1; exponent >= 0 && !softer; --exponent) {
         softer = Find(texture, {exponent, key.Look});
     }
+    return softer;
+}
+
+RasterCache::Level* RasterCache::StandIn(const Texture& texture, Variant key) {
+    Level* softer = Softer(texture, key);
     const auto isUnderWay = [&](const Job& job) { return job.Source.get() == &texture && job.Key == key; };
     if (softer && jobs.size() < MaxJobs && std::ranges::none_of(jobs, isUnderWay)) {
-        jobs.push_back({texture.shared_from_this(), key,
-                        std::async(std::launch::async, Prepare, std::cref(texture), key.Exponent, key.Look)});
+        jobs.push_back(
+            {texture.shared_from_this(), key, std::async(std::launch::async, [&texture, key, exact = samplesExactly] {
+                 return Analyse(Prepare(texture, key.Exponent, key.Look), exact);
+             })});
     }
     return softer;
 }
 
-Picture RasterCache::Make(const Texture& texture, Variant key) {
-    if (!IsRunsFirstFrame() || texture.GetKind() != Texture::Kind::Vector) {
+Picture RasterCache::Make(const Texture& texture, Variant key, bool isRunsFirstFrame) {
+    if (!isRunsFirstFrame || texture.GetKind() != Texture::Kind::Vector) {
         return Prepare(texture, key.Exponent, key.Look);
     }
     const std::string name = StoreKey(texture, key.Exponent, key.Look);
@@ -117,22 +189,32 @@ bool RasterCache::IsRunsFirstFrame() const {
     return frame == 0 && Time::FrameCount() == 1 && !Application::DataFolder().empty();
 }
 
-RasterCache::Level& RasterCache::Add(const Texture& texture, Variant key, Picture picture) {
-    if (picture.Pixels().empty()) {
+RasterCache::Made RasterCache::Analyse(Picture picture, bool samplesExactly) {
+    Made made;
+    if (!picture.Pixels().empty()) {
+        // Filling is several times faster than sampling a texture of one colour.
+        const Pixel first = picture.Pixels().front();
+        if (first.a == SDL_ALPHA_OPAQUE && std::ranges::all_of(picture.Pixels(), [&](Pixel p) { return p == first; })) {
+            made.Fill = Color::Hex(first.r << 16 | first.g << 8 | first.b);
+        } else {
+            made.IsOpaque = PictureFilters::IsOpaque(picture);
+            if (samplesExactly) made.Parts = VisibleParts(picture);
+        }
+    }
+    made.Pixels = std::move(picture);
+    return made;
+}
+
+RasterCache::Level& RasterCache::Add(const Texture& texture, Variant key, Made made) {
+    if (made.Pixels.Pixels().empty()) {
         Log::Error("Cannot draw an SVG image");
-        picture = Picture(1, 1);
+        made = Analyse(Picture(1, 1), samplesExactly);
     }
     std::vector<Level>& levels = entries[&texture].Levels;
-    // Filling is several times faster than sampling a texture of one colour.
-    const Pixel first = picture.Pixels().front();
-    if (first.a == SDL_ALPHA_OPAQUE && std::ranges::all_of(picture.Pixels(), [&](Pixel p) { return p == first; })) {
-        return levels.emplace_back(
-            Level{key, nullptr, true, {}, frame, Color::Hex(first.r << 16 | first.g << 8 | first.b)});
-    }
-    auto handle = Sdl::CreateTexture(renderer, SDL_TEXTUREACCESS_STATIC, picture.Width(), picture.Height());
-    Sdl::Upload(handle.get(), {0, 0}, picture);
-    return levels.emplace_back(Level{key, std::move(handle), PictureFilters::IsOpaque(picture),
-                                     samplesExactly ? VisibleParts(picture) : VisibleParts(), frame});
+    if (made.Fill) return levels.emplace_back(Level{key, nullptr, true, {}, frame, *made.Fill});
+    auto handle = Sdl::CreateTexture(renderer, SDL_TEXTUREACCESS_STATIC, made.Pixels.Width(), made.Pixels.Height());
+    Sdl::Upload(handle.get(), {0, 0}, made.Pixels);
+    return levels.emplace_back(Level{key, std::move(handle), made.IsOpaque, std::move(made.Parts), frame});
 }
 
 RasterCache::Level& RasterCache::AddTarget(const Texture& texture, Variant key) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <future>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -30,6 +31,10 @@ public:
 
     // `scale` is screen pixels per reference pixel. A render target has one raster, whatever is asked.
     Raster Get(const Texture& texture, float scale, TextureLook look);
+    // Notes a raster that a coming Get will ask for, when it has none yet.
+    void Want(const Texture& texture, float scale, TextureLook look);
+    // Makes what was wanted side by side, on as many threads as the machine has, and keeps it.
+    void MakeWanted();
     // Takes in finished background work; forgets the rasters of textures that are gone, and those not drawn for a
     // while.
     void EndFrame();
@@ -52,19 +57,35 @@ private:
         std::weak_ptr<const Texture> Source;
         std::vector<Level> Levels;
     };
+    // A raster's pixels and what drawing them needs to know of them; any thread may make it.
+    struct Made {
+        Picture Pixels;
+        std::optional<Color> Fill;  // of a picture that is one opaque colour all over
+        bool IsOpaque = false;
+        VisibleParts Parts;
+    };
     struct Job {
         TexturePtr Source;
         Variant Key;
-        std::future<Picture> Result;
+        std::future<Made> Result;
+    };
+    struct Wanted {
+        TexturePtr Source;
+        Variant Key;
     };
 
+    static Variant KeyFor(const Texture& texture, float scale, TextureLook look);
+    static Made Analyse(Picture picture, bool samplesExactly);
     Level* Find(const Texture& texture, Variant key);
+    // The sharpest raster below `key`'s size; null when there is none.
+    Level* Softer(const Texture& texture, Variant key);
     // A softer raster to draw while the wanted one is made in the background; null when there is none.
     Level* StandIn(const Texture& texture, Variant key);
-    // The first frame of a run takes its rasters from the store, and leaves them there for the next start.
-    Picture Make(const Texture& texture, Variant key);
+    // The first frame of a run takes its rasters from the store, and leaves them there for the next start. Any thread
+    // may run it while the frame's thread waits.
+    Picture Make(const Texture& texture, Variant key, bool isRunsFirstFrame);
     bool IsRunsFirstFrame() const;
-    Level& Add(const Texture& texture, Variant key, Picture picture);
+    Level& Add(const Texture& texture, Variant key, Made made);
     Level& AddTarget(const Texture& texture, Variant key);
 
     SDL_Renderer* renderer;
@@ -72,6 +93,7 @@ private:
     bool sharpenInBackground;
     std::unordered_map<const Texture*, Entry> entries;
     std::vector<Job> jobs;
+    std::vector<Wanted> wanted;
     RasterStore store;
     int frame = 0;
 };

@@ -18,7 +18,7 @@ struct Header {
 }  // namespace
 
 std::optional<Picture> RasterStore::Load(const std::string& key) {
-    used.insert(key);
+    Use(key);
     const std::optional<std::string> bytes = Files::Read(PathOf(key));
     Header header;
     if (!bytes || bytes->size() < sizeof header) return std::nullopt;
@@ -33,7 +33,7 @@ std::optional<Picture> RasterStore::Load(const std::string& key) {
 }
 
 void RasterStore::Save(const std::string& key, const Picture& picture) {
-    used.insert(key);
+    Use(key);
     Header header{{}, picture.Width(), picture.Height()};
     std::memcpy(header.Magic, Magic, sizeof Magic);
     std::string bytes(reinterpret_cast<const char*>(&header), sizeof header);
@@ -43,11 +43,17 @@ void RasterStore::Save(const std::string& key, const Picture& picture) {
 }
 
 void RasterStore::ForgetUnused() {
+    const std::lock_guard lock(usedGuard);
     std::error_code error;
     const std::filesystem::path folder = std::filesystem::path(Application::DataFolder()) / Folder;
     for (const auto& file : std::filesystem::directory_iterator(folder, error)) {
         if (!used.contains(file.path().filename().string())) std::filesystem::remove(file.path(), error);
     }
+}
+
+void RasterStore::Use(const std::string& key) {
+    const std::lock_guard lock(usedGuard);
+    used.insert(key);
 }
 
 std::string RasterStore::PathOf(const std::string& key) const {

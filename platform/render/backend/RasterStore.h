@@ -1,5 +1,6 @@
 #pragma once
 
+#include <mutex>
 #include <optional>
 #include <set>
 #include <string>
@@ -7,7 +8,8 @@
 #include "platform/render/Picture.h"
 
 // Rasters of the run's first frame kept in the data folder, so that a start shows its art without rasterising it.
-// A file is named by the hash of what it was made from; a damaged or stale one is made again.
+// A file is named by the hash of what it was made from; a damaged or stale one is made again. Several threads may
+// load and save at once.
 class RasterStore {
 public:
     // The folder below the data folder, for the files that `--reset` removes.
@@ -22,5 +24,8 @@ public:
 private:
     std::string PathOf(const std::string& key) const;
 
+    void Use(const std::string& key);
+
+    std::mutex usedGuard;
     std::set<std::string> used;
 };
