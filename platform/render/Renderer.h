@@ -23,5 +23,8 @@ protected:
     const Material* CurrentMaterial() const { return material.get(); }
 
 private:
+    friend class RenderBackend;
+
     MaterialPtr material;
+    bool isListed = false;  // a frame's draw list has held it, so its art has been met
 };

@@ -46,6 +46,18 @@ RenderBackend::RenderBackend(DisplayKind kind)
 
 void RenderBackend::DrawScene(std::optional<SDL_Rect> area) {
     const std::vector<Renderer*> renderers = BuildDrawList();
+    // New renderers (a level's room, a popup) bring new art: its rasters are made side by side before it is drawn.
+    if (std::ranges::any_of(renderers, [](const Renderer* renderer) { return !renderer->isListed; })) {
+        for (Renderer* renderer : renderers) renderer->isListed = true;
+        painter.BeginGathering();
+        DrawRenderers(renderers, area);
+        painter.MakeGathered();
+    }
+    DrawRenderers(renderers, area);
+    painter.EndFrame();
+}
+
+void RenderBackend::DrawRenderers(std::span<Renderer* const> renderers, std::optional<SDL_Rect> area) {
     for (const bool offScreen : {true, false}) {
         // Most of the screen stays as it was from one frame to the next.
         if (!offScreen) painter.BeginFrame(*screen, area.value_or(SDL_Rect{0, 0, Screen::Width(), Screen::Height()}));
@@ -59,7 +71,6 @@ void RenderBackend::DrawScene(std::optional<SDL_Rect> area) {
     for (Renderer* renderer : renderers) {
         if (renderer->IsOverlay()) Draw(*renderer);
     }
-    painter.EndFrame();
 }
 
 void RenderBackend::DrawCamera(const Camera& camera, std::span<Renderer* const> renderers) {
@@ -73,7 +84,15 @@ void RenderBackend::DrawCamera(const Camera& camera, std::span<Renderer* const> 
 
 void RenderBackend::Draw(Renderer& renderer) {
     painter.SetTransform(renderer.GetTransform().LocalToWorld());
-    Log::Guarded([&] { renderer.Draw(painter); });
+    if (!painter.IsGathering()) {
+        Log::Guarded([&] { renderer.Draw(painter); });
+    } else {
+        try {
+            renderer.Draw(painter);
+        } catch (const std::exception&) {
+            // The drawing pass after the gathering fails the same way, and reports it.
+        }
+    }
     painter.PopAll();
 }
 

@@ -31,6 +31,7 @@ public:
     Vector2 WindowToScreen(int x, int y) const;
 
 private:
+    void DrawRenderers(std::span<Renderer* const> renderers, std::optional<SDL_Rect> area);
     void DrawCamera(const Camera& camera, std::span<Renderer* const> renderers);
     void Draw(Renderer& renderer);
 

@@ -86,13 +86,20 @@ void SdlPainter::Begin(const Texture& target, const TargetView& newView, std::op
     SDL_Texture* const handle = HandleOf(target);
     const SDL_Rect whole{0, 0, static_cast<int>(targetSize.x), static_cast<int>(targetSize.y)};
     Push({handle, handle == frameTarget ? Sdl::Intersection(whole, frameArea) : whole});
-    if (clearColor) batch.Clear(ToBytes(Premultiplied(*clearColor)));
+    if (clearColor && !isGathering) batch.Clear(ToBytes(Premultiplied(*clearColor)));
 }
 
 void SdlPainter::BeginFrame(const Texture& target, const SDL_Rect& area) {
     frameTarget = HandleOf(target);
     frameArea = area;
-    batch.BeginFrame(frameTarget, area);
+    if (!isGathering) batch.BeginFrame(frameTarget, area);
+}
+
+void SdlPainter::BeginGathering() { isGathering = true; }
+
+void SdlPainter::MakeGathered() {
+    isGathering = false;
+    rasters.MakeWanted();
 }
 
 void SdlPainter::PopAll() {
@@ -125,13 +132,22 @@ void SdlPainter::SetTransform(const Matrix& localToWorld) {
 void SdlPainter::DrawTriangles(const Texture* texture, std::span<const Vertex> vertices, std::span<const int> indices,
                                const Paint& paint) {
     if (indices.size() < 3 || std::max(paint.Top.a, paint.Bottom.a) < FaintestAlpha || !Place(vertices)) return;
+    const auto lookOf = [&](TextureLook look) {
+        return paint.Effect && paint.Effect->IsSilhouette() ? TextureLook::Silhouette : look;
+    };
     const auto rasterOf = [&](TextureLook look) {
         if (!texture) return Raster{.IsOpaque = true};
-        if (paint.Effect && paint.Effect->IsSilhouette()) look = TextureLook::Silhouette;
-        return rasters.Get(*texture, DrawnScale(*texture, placed, indices), look);
+        return rasters.Get(*texture, DrawnScale(*texture, placed, indices), lookOf(look));
     };
     // There are no shaders, so partly grey is the grey picture faded in over the coloured one.
     const float gray = paint.Effect ? paint.Effect->GetFloat(MaterialProperty::GrayAmount) : 0;
+    if (isGathering) {
+        if (!texture) return;
+        const float scale = DrawnScale(*texture, placed, indices);
+        if (gray < 1) rasters.Want(*texture, scale, lookOf(TextureLook::Colored));
+        if (gray > 0) rasters.Want(*texture, scale, lookOf(TextureLook::Gray));
+        return;
+    }
     if (gray < 1) Submit(rasterOf(TextureLook::Colored), vertices, indices, paint);
     if (gray > 0) Submit(rasterOf(TextureLook::Gray), vertices, indices, paint, true, std::min(gray, 1.0f));
 }
@@ -181,7 +197,7 @@ void SdlPainter::Submit(const Raster& raster, std::span<const Vertex> vertices, 
 
 void SdlPainter::DrawText(std::string_view text, Vector2 start, const TextStyle& style) {
     const float emPixels = style.Size * std::max(axisX.Magnitude(), axisY.Magnitude());
-    if (!(emPixels >= 1) || style.FillColor.a < FaintestAlpha) return;
+    if (isGathering || !(emPixels >= 1) || style.FillColor.a < FaintestAlpha) return;
     const GlyphLine line = Typeface::Get(style.Bold).Lay(text);
     const SDL_Rect visible = VisibleArea({start.x, start.y, line.Width * style.Size, style.Size}, emPixels);
     if (SDL_RectEmpty(&visible)) return;
@@ -229,28 +245,39 @@ void SdlPainter::PushMask(const Sprite& sprite, const Rect& rect, bool inverted,
     const SDL_Rect shapeArea = VisibleArea(rect, 0);
     const SDL_Rect area = inverted ? scopes.back().Clip : shapeArea;
     if (SDL_RectEmpty(&shapeArea)) return Push({scopes.back().Target, area});
+    if (isGathering) {
+        // The shape's art only, in a clip as the layers would give.
+        Push({scopes.back().Target, area});
+        DrawMaskShape(sprite, rect, slicedUnitsPerPixel);
+        return;
+    }
 
     batch.Flush();
     const Compositor::Layers& layers = compositor.Begin(maskDepth++, area);
     Push({layers.Shape.get(), area});
+    DrawMaskShape(sprite, rect, slicedUnitsPerPixel);
+    scopes.pop_back();
+    Push({layers.Content.get(), area, inverted ? ScopeKind::InvertedMask : ScopeKind::Mask});
+}
+
+void SdlPainter::DrawMaskShape(const Sprite& sprite, const Rect& rect, float slicedUnitsPerPixel) {
     if (slicedUnitsPerPixel > 0) {
         DrawSliced(sprite, rect, {}, slicedUnitsPerPixel);
     } else {
         DrawSprite(sprite, rect);
     }
-    scopes.pop_back();
-    Push({layers.Content.get(), area, inverted ? ScopeKind::InvertedMask : ScopeKind::Mask});
 }
 
 void SdlPainter::Push(const Scope& scope) {
     scopes.push_back(scope);
-    batch.DrawInto(scope.Target, scope.Clip);
+    if (!isGathering) batch.DrawInto(scope.Target, scope.Clip);
 }
 
 void SdlPainter::Pop() {
     if (scopes.size() <= 1) return;
     const Scope closed = scopes.back();
     scopes.pop_back();
+    if (isGathering) return;
     if (closed.Kind != ScopeKind::Clip) {
         batch.Flush();
         compositor.End(--maskDepth, closed.Clip, closed.Kind == ScopeKind::InvertedMask, scopes.back().Target);

@@ -25,6 +25,11 @@ public:
     // Until EndFrame, what is drawn into `target` is kept, and only what changed since the last frame is drawn,
     // within `area`; what lies wholly outside it is not even rasterised.
     void BeginFrame(const Texture& target, const SDL_Rect& area);
+    // Until MakeGathered, drawing draws nothing and only notes the rasters it would make; those are then made side by
+    // side, so that a frame full of new art waits for its largest picture rather than for all of them.
+    void BeginGathering();
+    void MakeGathered();
+    bool IsGathering() const { return isGathering; }
     // Pops the clips and masks that a renderer left pushed.
     void PopAll();
     // Hands everything drawn to the renderer; gives its texture for the render target.
@@ -58,6 +63,7 @@ private:
     void Submit(const Raster& raster, std::span<const Vertex> vertices, std::span<const int> indices,
                 const Paint& paint, bool gray = false, float opacity = 1);
     void DrawGlyph(const GlyphKey& key, Vector2 pen, float size, Color color);
+    void DrawMaskShape(const Sprite& sprite, const Rect& rect, float slicedUnitsPerPixel);
     void Push(const Scope& scope);
     void Pop();
 
@@ -75,4 +81,5 @@ private:
     std::vector<Scope> scopes;
     std::size_t maskDepth = 0;
     std::vector<SDL_Vertex> placed;
+    bool isGathering = false;
 };
