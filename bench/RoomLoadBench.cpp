@@ -1,10 +1,13 @@
 #include <benchmark/benchmark.h>
 
+#include <optional>
 #include <set>
 
+#include "platform/render/backend/RasterCache.h"
+#include "platform/render/backend/RenderDevice.h"
 #include "shell/content/Assets.h"
-#include "tests/support/TempFolder.h"
 #include "tests/support/SpawnDataManagers.h"
+#include "tests/support/TempFolder.h"
 #include "tests/support/TestWorld.h"
 
 namespace {
@@ -40,20 +43,30 @@ int LargestLevel(TestWorld& world) {
     return largest.second;
 }
 
-// From the files of a downloaded room to the pixels of all its sprites, in a run that has loaded nothing yet.
+// From the files of a downloaded room to the pixels of all its sprites on the graphics device, in a run that has
+// loaded nothing yet: the rasters are made as a frame that first shows them makes them.
 void LoadLargestRoomCold(benchmark::State& state) {
     TestWorld world;
     SpawnContentManagers();
     const int levelIndex = LargestLevel(world);
     state.SetLabel(Assets::Ins()->GetLevelData(levelIndex)->RoomName);
+    const RenderDevice device(DisplayKind::Offscreen);
+    std::optional<RasterCache> rasters;
 
     for (auto _ : state) {
         state.PauseTiming();
+        rasters.reset();
         world.Restart();
         SpawnContentManagers();
+        rasters.emplace(device.GetRenderer(), false);
+        // Past the run's first frame, which alone takes its rasters from the store.
+        rasters->EndFrame();
         state.ResumeTiming();
-        for (const SpritePtr& sprite : LoadSprites(world, levelIndex))
-            benchmark::DoNotOptimize(sprite->GetTexture()->Rasterize());
+        const std::set<SpritePtr> sprites = LoadSprites(world, levelIndex);
+        for (const SpritePtr& sprite : sprites) rasters->Want(*sprite->GetTexture(), 1, TextureLook::Colored);
+        rasters->MakeWanted();
+        for (const SpritePtr& sprite : sprites)
+            benchmark::DoNotOptimize(rasters->Get(*sprite->GetTexture(), 1, TextureLook::Colored));
     }
 }
 
