@@ -25,6 +25,8 @@ constexpr float MaxRasterSide = 2560;
 constexpr int SweepInterval = 60;
 constexpr int MaxIdleFrames = 1800;
 constexpr std::size_t MaxJobs = 4;
+// Enough to make the rest of a room while its largest picture is made; each thread more only holds more memory.
+constexpr unsigned MaxMakers = 4;
 
 int ExponentFor(const Texture& texture, float scale) {
     if (texture.GetKind() == Texture::Kind::RenderTarget) return 0;
@@ -110,7 +112,8 @@ void RasterCache::MakeWanted() {
         }
     };
     std::vector<std::jthread> workers;
-    const std::size_t threads = std::min<std::size_t>(taken.size(), std::max(1u, std::thread::hardware_concurrency()));
+    const std::size_t threads =
+        std::min<std::size_t>(taken.size(), std::clamp(std::thread::hardware_concurrency(), 1u, MaxMakers));
     for (std::size_t i = 0; i < threads; ++i) workers.emplace_back(work);
     // Each is uploaded as soon as it is made, while the rest is still being rasterised.
     for (std::size_t added = 0; added < taken.size(); ++added) {

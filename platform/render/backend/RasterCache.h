@@ -33,7 +33,7 @@ public:
     Raster Get(const Texture& texture, float scale, TextureLook look);
     // Notes a raster that a coming Get will ask for, when it has none yet.
     void Want(const Texture& texture, float scale, TextureLook look);
-    // Makes what was wanted side by side, on as many threads as the machine has, and keeps it.
+    // Makes what was wanted side by side, on a few threads, and keeps it.
     void MakeWanted();
     // Takes in finished background work; forgets the rasters of textures that are gone, and those not drawn for a
     // while.
