@@ -8,6 +8,7 @@
 namespace {
 constexpr int PageSize = 512;
 constexpr std::size_t MaxPages = 48;
+constexpr int ClearBandRows = 64;
 // A clear rim that filtering fades into, at the edge of every glyph's quad.
 constexpr int Margin = 1;
 constexpr float SmallestSize = 16;
@@ -61,7 +62,9 @@ SDL_Point GlyphAtlas::Reserve(int width, int height) {
     }
     if (pages.empty() || cursor.y + height > PageSize) {
         pages.push_back(Sdl::CreateTexture(renderer, SDL_TEXTUREACCESS_STATIC, PageSize, PageSize));
-        Sdl::Upload(pages.back().get(), {0, 0}, Picture(PageSize, PageSize, {255, 255, 255, 0}));
+        // Cleared a band at a time: a whole page's picture would be a fresh megabyte for the system to hand out.
+        static const Picture clearBand(PageSize, ClearBandRows, {255, 255, 255, 0});
+        for (int row = 0; row < PageSize; row += ClearBandRows) Sdl::Upload(pages.back().get(), {0, row}, clearBand);
         cursor = {};
         shelfHeight = 0;
     }
