@@ -123,7 +123,11 @@ void RasterCache::MakeWanted() {
         ready.pop_back();
         std::optional<Made> raster = std::move(made[i]);
         lock.unlock();
-        if (raster) Add(*taken[i].Source, taken[i].Key, std::move(*raster));
+        try {
+            if (raster) Add(*taken[i].Source, taken[i].Key, std::move(*raster));
+        } catch (const std::exception&) {
+            // As above: the drawing asks again.
+        }
     }
 }
 
