@@ -1,6 +1,7 @@
 #include "platform/render/backend/RenderBackend.h"
 
 #include <algorithm>
+#include <iterator>
 #include <stdexcept>
 
 #include "platform/log.h"
@@ -47,10 +48,13 @@ RenderBackend::RenderBackend(DisplayKind kind)
 void RenderBackend::DrawScene(std::optional<SDL_Rect> area) {
     const std::vector<Renderer*> renderers = BuildDrawList();
     // New renderers (a level's room, a popup) bring new art: its rasters are made side by side before it is drawn.
-    if (std::ranges::any_of(renderers, [](const Renderer* renderer) { return !renderer->isListed; })) {
-        for (Renderer* renderer : renderers) renderer->isListed = true;
+    std::vector<Renderer*> fresh;
+    std::ranges::copy_if(renderers, std::back_inserter(fresh),
+                         [](const Renderer* renderer) { return !renderer->isListed; });
+    if (!fresh.empty()) {
+        for (Renderer* renderer : fresh) renderer->isListed = true;
         painter.BeginGathering();
-        DrawRenderers(renderers, area);
+        DrawRenderers(fresh, area);
         painter.MakeGathered();
     }
     DrawRenderers(renderers, area);
