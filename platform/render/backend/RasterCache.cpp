@@ -92,10 +92,9 @@ void RasterCache::MakeWanted() {
     std::ranges::stable_sort(taken, std::greater(), pixels);
 
     const bool isRunsFirstFrame = IsRunsFirstFrame();
-    std::vector<std::optional<Made>> made(taken.size());
     std::mutex guard;
     std::condition_variable madeOne;
-    std::vector<std::size_t> ready;
+    std::vector<std::pair<std::size_t, std::optional<Made>>> ready;  // made, not yet uploaded; under `guard`
     std::atomic<std::size_t> next = 0;
     const auto work = [&] {
         for (std::size_t i; (i = next++) < taken.size();) {
@@ -106,8 +105,7 @@ void RasterCache::MakeWanted() {
                 // Get makes this raster again when it is drawn, and reports the failure then.
             }
             const std::lock_guard lock(guard);
-            made[i] = std::move(raster);
-            ready.push_back(i);
+            ready.emplace_back(i, std::move(raster));
             madeOne.notify_one();
         }
     };
@@ -119,9 +117,8 @@ void RasterCache::MakeWanted() {
     for (std::size_t added = 0; added < taken.size(); ++added) {
         std::unique_lock lock(guard);
         madeOne.wait(lock, [&] { return !ready.empty(); });
-        const std::size_t i = ready.back();
+        auto [i, raster] = std::move(ready.back());
         ready.pop_back();
-        std::optional<Made> raster = std::move(made[i]);
         lock.unlock();
         try {
             if (raster) Add(*taken[i].Source, taken[i].Key, std::move(*raster));
