@@ -16,9 +16,10 @@ namespace {
 constexpr int SampleRate = 22050;
 constexpr int Mono = 1;
 constexpr int BufferSamples = 512;
-// The dummy device only sleeps for each buffer it pretends to play, and closing it waits out that sleep: a short
-// buffer lets a headless run quit at once.
-constexpr int DummyBufferSamples = 64;
+// The dummy device only sleeps for each buffer it pretends to play, and closing it waits out that sleep and two more
+// for the drain: a short buffer lets a headless run quit at once. The sleep is in whole milliseconds, so below 23
+// samples it would be none and the device would spin.
+constexpr int DummyBufferSamples = 32;
 constexpr int ChannelCount = 32;
 // About half a minute of the game's sound format.
 constexpr Uint32 LongClipBytes = 1 << 20;
