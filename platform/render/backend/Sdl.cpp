@@ -30,13 +30,15 @@ SdlSubsystem::~SdlSubsystem() { SDL_QuitSubSystem(flag); }
 void Sdl::Fail(const std::string& what) { throw std::runtime_error(what + ": " + SDL_GetError()); }
 
 Picture Sdl::ToPicture(SdlPtr<SDL_Surface> surface) {
-    if (surface && surface->format->format != PixelFormat) {
+    // A palette or a colour key takes a whole surface converted; other pixels convert straight into the picture.
+    if (surface && (surface->format->palette || SDL_HasColorKey(surface.get()))) {
         surface.reset(SDL_ConvertSurfaceFormat(surface.get(), PixelFormat, 0));
     }
     if (!surface) return {};
     Picture picture(surface->w, surface->h);
-    SDL_ConvertPixels(surface->w, surface->h, PixelFormat, surface->pixels, surface->pitch, PixelFormat,
-                      picture.Pixels().data(), Pitch(picture));
+    const int failed = SDL_ConvertPixels(surface->w, surface->h, surface->format->format, surface->pixels,
+                                         surface->pitch, PixelFormat, picture.Pixels().data(), Pitch(picture));
+    if (failed) return {};
     return picture;
 }
 
