@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 
 #include "platform/engine/Application.h"
 #include "platform/files.h"
@@ -19,16 +20,20 @@ struct Header {
 
 std::optional<Picture> RasterStore::Load(const std::string& key) {
     Use(key);
-    const std::optional<std::string> bytes = Files::Read(PathOf(key));
+    const std::string path = PathOf(key);
+    std::error_code error;
+    const auto size = std::filesystem::file_size(path, error);
+    std::ifstream file(path, std::ios::binary);
     Header header;
-    if (!bytes || bytes->size() < sizeof header) return std::nullopt;
-    std::memcpy(&header, bytes->data(), sizeof header);
+    if (error || !file.read(reinterpret_cast<char*>(&header), sizeof header)) return std::nullopt;
     if (std::memcmp(header.Magic, Magic, sizeof Magic) != 0 || header.Width <= 0 || header.Height <= 0 ||
-        bytes->size() != sizeof header + std::size_t{4} * header.Width * header.Height) {
+        size != sizeof header + std::uintmax_t{4} * header.Width * header.Height) {
         return std::nullopt;
     }
+    // Straight into the picture: the rasters of a start are megabytes, and a copy of them is a cost of its own.
     Picture picture(header.Width, header.Height);
-    std::memcpy(picture.Pixels().data(), bytes->data() + sizeof header, bytes->size() - sizeof header);
+    const auto bytes = static_cast<std::streamsize>(picture.Pixels().size() * sizeof(Pixel));
+    if (!file.read(reinterpret_cast<char*>(picture.Pixels().data()), bytes)) return std::nullopt;
     return picture;
 }
 
