@@ -2,12 +2,17 @@
 
 #include <SDL.h>
 
+#include "platform/audio/WavLength.h"
 #include "platform/engine.h"
 #include "platform/log.h"
 #include "platform/text.h"
 
 AudioClipPtr AudioClip::Load(const std::string& path) {
     const std::string file = Application::ContentPath(path);
+    // The game's sounds are megabytes that a start would read only to learn their length.
+    if (const std::optional<double> length = WavLength::Read(file)) {
+        return std::make_shared<AudioClip>(AudioClip{file, static_cast<float>(*length)});
+    }
     SDL_AudioSpec format;
     Uint8* samples = nullptr;
     Uint32 byteCount = 0;
