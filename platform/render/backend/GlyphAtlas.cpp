@@ -2,8 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-
-#include "platform/render/backend/Typeface.h"
+#include <iterator>
+#include <memory>
+#include <utility>
 
 namespace {
 constexpr int PageSize = 512;
@@ -14,6 +15,9 @@ constexpr int Margin = 1;
 constexpr float SmallestSize = 16;
 constexpr float LargestSize = 256;
 constexpr float SizesPerDoubling = 2;
+// Below this many a thread more costs more than it saves.
+constexpr int GlyphsPerThread = 8;
+constexpr int MaxRenderingThreads = 4;
 
 Picture WithMargin(const Picture& image) {
     Picture padded(image.Width() + 2 * Margin, image.Height() + 2 * Margin, {255, 255, 255, 0});
@@ -32,8 +36,47 @@ int GlyphAtlas::SizeFor(float pixels) {
 
 const AtlasGlyph& GlyphAtlas::Get(const GlyphKey& key) {
     auto found = glyphs.find(key);
-    if (found == glyphs.end()) found = glyphs.emplace(key, Add(key)).first;
+    if (found == glyphs.end()) found = glyphs.emplace(key, Add(key, Render(key))).first;
     return found->second;
+}
+
+void GlyphAtlas::Want(const GlyphKey& key) {
+    if (!glyphs.contains(key)) wanted.insert(key);
+}
+
+void GlyphAtlas::StartWanted() {
+    // Fonts are opened on this thread, before any renders.
+    std::vector<std::pair<std::shared_ptr<const std::vector<GlyphKey>>, int>> work;
+    for (const bool bold : {false, true}) {
+        auto keys = std::make_shared<std::vector<GlyphKey>>();
+        std::ranges::copy_if(wanted, std::back_inserter(*keys), [&](const GlyphKey& key) { return key.Bold == bold; });
+        const int threads = std::clamp(static_cast<int>(keys->size()) / GlyphsPerThread, 1, MaxRenderingThreads);
+        if (!keys->empty()) work.emplace_back(keys, Typeface::Get(bold).Renderers(threads));
+    }
+    wanted.clear();
+    for (const auto& [keys, threads] : work) {
+        for (int thread = 0; thread < threads; ++thread) {
+            rendering.push_back(std::async(std::launch::async, [keys, thread, threads] {
+                std::vector<Rendered> rendered;
+                for (std::size_t i = thread; i < keys->size(); i += threads) {
+                    try {
+                        rendered.push_back({(*keys)[i], Render((*keys)[i], thread)});
+                    } catch (const std::exception&) {
+                        // Get renders it again when it is drawn, and reports the failure then.
+                    }
+                }
+                return rendered;
+            }));
+        }
+    }
+}
+
+void GlyphAtlas::FinishWanted() {
+    for (auto& part : std::exchange(rendering, {})) {
+        for (const Rendered& rendered : part.get()) {
+            if (!glyphs.contains(rendered.Key)) glyphs.emplace(rendered.Key, Add(rendered.Key, rendered.Picture));
+        }
+    }
 }
 
 void GlyphAtlas::EndFrame() {
@@ -42,8 +85,11 @@ void GlyphAtlas::EndFrame() {
     pages.clear();
 }
 
-AtlasGlyph GlyphAtlas::Add(const GlyphKey& key) {
-    const GlyphPicture rendered = Typeface::Get(key.Bold).Render(key.Character, key.Size, key.Outline);
+GlyphPicture GlyphAtlas::Render(const GlyphKey& key, int renderer) {
+    return Typeface::Get(key.Bold).Render(key.Character, key.Size, key.Outline, renderer);
+}
+
+AtlasGlyph GlyphAtlas::Add(const GlyphKey& key, const GlyphPicture& rendered) {
     const Picture image = WithMargin(rendered.Image);
     if (rendered.Image.Pixels().empty() || std::max(image.Width(), image.Height()) > PageSize) return {};
     const SDL_Point place = Reserve(image.Width(), image.Height());

@@ -99,7 +99,9 @@ void SdlPainter::BeginGathering() { isGathering = true; }
 
 void SdlPainter::MakeGathered() {
     isGathering = false;
+    glyphs.StartWanted();
     rasters.MakeWanted();
+    glyphs.FinishWanted();
 }
 
 void SdlPainter::PopAll() {
@@ -197,7 +199,7 @@ void SdlPainter::Submit(const Raster& raster, std::span<const Vertex> vertices, 
 
 void SdlPainter::DrawText(std::string_view text, Vector2 start, const TextStyle& style) {
     const float emPixels = style.Size * std::max(axisX.Magnitude(), axisY.Magnitude());
-    if (isGathering || !(emPixels >= 1) || style.FillColor.a < FaintestAlpha) return;
+    if (!(emPixels >= 1) || style.FillColor.a < FaintestAlpha) return;
     const GlyphLine line = Typeface::Get(style.Bold).Lay(text);
     const SDL_Rect visible = VisibleArea({start.x, start.y, line.Width * style.Size, style.Size}, emPixels);
     if (SDL_RectEmpty(&visible)) return;
@@ -205,8 +207,12 @@ void SdlPainter::DrawText(std::string_view text, Vector2 start, const TextStyle&
     const int size = GlyphAtlas::SizeFor(emPixels);
     const auto drawLine = [&](int outline, Color color) {
         for (const PlacedGlyph& glyph : line.Glyphs) {
-            DrawGlyph({glyph.Character, style.Bold, size, outline}, {start.x + glyph.X * style.Size, start.y},
-                      style.Size, color);
+            const GlyphKey key{glyph.Character, style.Bold, size, outline};
+            if (isGathering) {
+                glyphs.Want(key);
+            } else {
+                DrawGlyph(key, {start.x + glyph.X * style.Size, start.y}, style.Size, color);
+            }
         }
     };
     if (style.OutlineWidth > 0) {

@@ -25,8 +25,8 @@ public:
     // Until EndFrame, what is drawn into `target` is kept, and only what changed since the last frame is drawn,
     // within `area`; what lies wholly outside it is not even rasterised.
     void BeginFrame(const Texture& target, const SDL_Rect& area);
-    // Until MakeGathered, drawing draws nothing and only notes the rasters it would make; those are then made side by
-    // side, so that a frame full of new art waits for its largest picture rather than for all of them.
+    // Until MakeGathered, drawing draws nothing and only notes the rasters and glyphs it would make; those are then
+    // made side by side, so that a frame full of new art waits for its largest picture rather than for all of them.
     void BeginGathering();
     void MakeGathered();
     bool IsGathering() const { return isGathering; }

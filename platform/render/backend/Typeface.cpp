@@ -37,18 +37,26 @@ Typeface& Typeface::Get(bool bold) {
     return bold ? typefaces.Bold : typefaces.Regular;
 }
 
-Typeface::Typeface(const char* fileName) {
-    const std::string path = std::string(FontFolder) + fileName;
+Typeface::Typeface(const char* fileName) : path(std::string(FontFolder) + fileName) {
     TTF_Init();
     measuring = Open(path);
-    rendering = Open(path);
-    if (!measuring || !rendering) Log::Error(Format("Cannot open the font {0}: {1}", path, TTF_GetError()));
+    if (measuring) Renderers(1);
+    if (renderers.empty()) Log::Error(Format("Cannot open the font {0}: {1}", path, TTF_GetError()));
 }
 
 Typeface::~Typeface() {
-    TTF_CloseFont(rendering);
+    for (TTF_Font* renderer : renderers) TTF_CloseFont(renderer);
     TTF_CloseFont(measuring);
     TTF_Quit();
+}
+
+int Typeface::Renderers(int count) {
+    while (measuring && std::ssize(renderers) < count) {
+        TTF_Font* renderer = Open(path);
+        if (!renderer) break;
+        renderers.push_back(renderer);
+    }
+    return static_cast<int>(renderers.size());
 }
 
 float Typeface::Ascent() const { return measuring ? ToEms(TTF_FontAscent(measuring)) : 1; }
@@ -57,7 +65,7 @@ float Typeface::Descent() const { return measuring ? -ToEms(TTF_FontDescent(meas
 
 GlyphLine Typeface::Lay(std::string_view text) {
     GlyphLine line;
-    if (!measuring || !rendering) return line;
+    if (!measuring || renderers.empty()) return line;
     const std::u32string characters = Utf8::Decode(text);
     line.Glyphs.reserve(characters.size());
     for (std::size_t i = 0; i < characters.size(); ++i) {
@@ -77,7 +85,8 @@ float Typeface::Advance(char32_t character, char32_t next) {
     return entry->second;
 }
 
-GlyphPicture Typeface::Render(char32_t character, int size, int outline) {
+GlyphPicture Typeface::Render(char32_t character, int size, int outline, int renderer) {
+    TTF_Font* const rendering = renderers.at(renderer);
     TTF_SetFontOutline(rendering, 0);
     TTF_SetFontSize(rendering, size);
     int minX = 0, maxX = 0, maxY = 0;

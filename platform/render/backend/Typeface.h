@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
@@ -39,14 +40,18 @@ public:
     float Ascent() const;
     float Descent() const;
     GlyphLine Lay(std::string_view text);
-    // The glyph at an em size in pixels, grown by `outline` pixels all round.
-    GlyphPicture Render(char32_t character, int size, int outline);
+    // Fonts that render glyphs side by side, each on one thread at a time. Opens more, up to `count`, on the calling
+    // thread, and gives how many there are: none without the typeface's file.
+    int Renderers(int count);
+    // The glyph at an em size in pixels, grown by `outline` pixels all round, by one of the renderers.
+    GlyphPicture Render(char32_t character, int size, int outline, int renderer = 0);
 
 private:
     // In ems, from the pen before `character` to the pen before `next` (0 for none).
     float Advance(char32_t character, char32_t next);
 
+    std::string path;
     _TTF_Font* measuring = nullptr;
-    _TTF_Font* rendering = nullptr;
+    std::vector<_TTF_Font*> renderers;
     std::unordered_map<std::uint64_t, float> advances;
 };
