@@ -45,22 +45,26 @@ void GlyphAtlas::Want(const GlyphKey& key) {
 }
 
 void GlyphAtlas::StartWanted() {
+    struct Share {
+        std::shared_ptr<const std::vector<GlyphKey>> Keys;
+        int Threads;
+    };
     // Fonts are opened on this thread, before any renders.
-    std::vector<std::pair<std::shared_ptr<const std::vector<GlyphKey>>, int>> work;
+    std::vector<Share> shares;
     for (const bool bold : {false, true}) {
         auto keys = std::make_shared<std::vector<GlyphKey>>();
         std::ranges::copy_if(wanted, std::back_inserter(*keys), [&](const GlyphKey& key) { return key.Bold == bold; });
         const int threads = std::clamp(static_cast<int>(keys->size()) / GlyphsPerThread, 1, MaxRenderingThreads);
-        if (!keys->empty()) work.emplace_back(keys, Typeface::Get(bold).Renderers(threads));
+        if (!keys->empty()) shares.push_back({keys, Typeface::Get(bold).Renderers(threads)});
     }
     wanted.clear();
-    for (const auto& [keys, threads] : work) {
-        for (int thread = 0; thread < threads; ++thread) {
-            rendering.push_back(std::async(std::launch::async, [keys, thread, threads] {
+    for (const Share& share : shares) {
+        for (int thread = 0; thread < share.Threads; ++thread) {
+            rendering.push_back(std::async(std::launch::async, [share, thread] {
                 std::vector<Rendered> rendered;
-                for (std::size_t i = thread; i < keys->size(); i += threads) {
+                for (std::size_t i = thread; i < share.Keys->size(); i += share.Threads) {
                     try {
-                        rendered.push_back({(*keys)[i], Render((*keys)[i], thread)});
+                        rendered.push_back({(*share.Keys)[i], Render((*share.Keys)[i], thread)});
                     } catch (const std::exception&) {
                         // Get renders it again when it is drawn, and reports the failure then.
                     }
