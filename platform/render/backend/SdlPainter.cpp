@@ -73,11 +73,7 @@ bool SnapToPixels(SDL_Texture* raster, std::span<SDL_Vertex> placed, std::span<c
 }  // namespace
 
 SdlPainter::SdlPainter(SDL_Renderer* renderer, bool sharpenInBackground)
-    : renderer(renderer),
-      batch(renderer),
-      rasters(renderer, sharpenInBackground),
-      glyphs(renderer),
-      compositor(renderer) {}
+    : batch(renderer), rasters(renderer, sharpenInBackground), glyphs(renderer), compositor(renderer) {}
 
 void SdlPainter::Begin(const Texture& target, const TargetView& newView, std::optional<Color> clearColor) {
     view = newView;

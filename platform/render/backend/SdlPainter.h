@@ -67,7 +67,6 @@ private:
     void Push(const Scope& scope);
     void Pop();
 
-    SDL_Renderer* renderer;
     TriangleBatch batch;
     RasterCache rasters;
     GlyphAtlas glyphs;
