@@ -6,31 +6,7 @@ namespace {
 
 using Parsed = nlohmann::ordered_json;
 
-// Far deeper than any record, and shallow enough that no text can exhaust the stack.
-constexpr int MaxDepth = 64;
-
-bool RefuseDeepNesting(int depth, Parsed::parse_event_t, Parsed&) {
-    if (depth > MaxDepth) throw std::runtime_error("values are nested too deeply");
-    return true;
-}
-
-Json Convert(const Parsed& parsed) {
-    Json json;
-    if (parsed.is_boolean()) {
-        json.Value = parsed.get<bool>();
-    } else if (parsed.is_number()) {
-        json.Value = parsed.get<double>();
-    } else if (parsed.is_string()) {
-        json.Value = parsed.get<std::string>();
-    } else if (parsed.is_array()) {
-        auto& elements = json.Value.emplace<Json::Array>();
-        for (const Parsed& element : parsed) elements.push_back(Convert(element));
-    } else if (parsed.is_object()) {
-        auto& members = json.Value.emplace<Json::Object>();
-        for (const auto& member : parsed.items()) members.push_back({member.key(), Convert(member.value())});
-    }
-    return json;
-}
+constexpr std::size_t MaxDepth = 64;
 
 // The parser starts its messages with an error number in brackets.
 std::string WithoutErrorNumber(std::string_view message) {
@@ -38,15 +14,81 @@ std::string WithoutErrorNumber(std::string_view message) {
     return std::string(message);
 }
 
+// Builds the value as the parser reads the text, with no tree of the parser's own in between.
+class Builder {
+public:
+    Json Root;
+    std::string Reason;
+
+    bool null() { return Put<std::monostate>(); }
+    bool boolean(bool value) { return Put<bool>(value); }
+    bool number_integer(Parsed::number_integer_t value) { return Put<double>(static_cast<double>(value)); }
+    bool number_unsigned(Parsed::number_unsigned_t value) { return Put<double>(static_cast<double>(value)); }
+    bool number_float(Parsed::number_float_t value, const std::string&) { return Put<double>(value); }
+    bool string(std::string& value) { return Put<std::string>(std::move(value)); }
+    bool binary(Parsed::binary_t&) { return false; }  // JSON text has none
+    bool start_object(std::size_t) { return Put<Json::Object>() && Open(); }
+    bool start_array(std::size_t) { return Put<Json::Array>() && Open(); }
+    bool end_object() { return Close(); }
+    bool end_array() { return Close(); }
+
+    // A repeated name keeps its first place and takes the last value, as the parser's own objects do.
+    bool key(std::string& name) {
+        if (IsTooDeep()) return false;
+        auto& members = std::get<Json::Object>(open.back()->Value);
+        const auto found = std::ranges::find(members, name, &Json::Member::Name);
+        member = found - members.begin();
+        if (found == members.end()) members.push_back({std::move(name), {}});
+        return true;
+    }
+
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& error) {
+        Reason = WithoutErrorNumber(error.what());
+        return false;
+    }
+
+private:
+    template <class T, class... Arguments>
+    bool Put(Arguments&&... arguments) {
+        if (IsTooDeep()) return false;
+        placed = &Slot();
+        placed->Value.emplace<T>(std::forward<Arguments>(arguments)...);
+        return true;
+    }
+    // Where the next value goes: the root, the end of the innermost array, or the member last named.
+    Json& Slot() {
+        if (open.empty()) return Root;
+        if (auto* elements = std::get_if<Json::Array>(&open.back()->Value)) return elements->emplace_back();
+        return std::get<Json::Object>(open.back()->Value)[member].Value;
+    }
+    bool Open() {
+        open.push_back(placed);
+        return true;
+    }
+    bool Close() {
+        open.pop_back();
+        return true;
+    }
+    // Far deeper than any record, and shallow enough that no text can exhaust the stack.
+    bool IsTooDeep() {
+        if (open.size() <= MaxDepth) return false;
+        Reason = "values are nested too deeply";
+        return true;
+    }
+
+    // The containers being filled, outermost first; each stays in place while values go into the innermost.
+    std::vector<Json*> open;
+    Json* placed = nullptr;
+    std::size_t member = 0;
+};
+
 }  // namespace
 
 std::optional<Json> Json::Parse(std::string_view text, std::string* reason) {
-    try {
-        return Convert(Parsed::parse(text, RefuseDeepNesting));
-    } catch (const std::exception& error) {
-        if (reason) *reason = WithoutErrorNumber(error.what());
-        return std::nullopt;
-    }
+    Builder builder;
+    if (Parsed::sax_parse(text, &builder)) return std::move(builder.Root);
+    if (reason) *reason = builder.Reason;
+    return std::nullopt;
 }
 
 std::string Json::Quote(std::string_view text) {

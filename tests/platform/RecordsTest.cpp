@@ -54,4 +54,24 @@ TEST(Records, AValueThatDoesNotFitKeepsItsDefaultAndIsNamedOnce) {
 
 TEST(Records, EndlessNestingIsRefusedInsteadOfOverflowingTheStack) {
     EXPECT_FALSE(Json::Parse(std::string(200'000, '[') + std::string(200'000, ']')));
+    // Sixty-four levels hold a value; the sixty-fifth may only be empty.
+    const auto nested = [](int levels, const std::string& inside) {
+        return std::string(levels, '[') + inside + std::string(levels, ']');
+    };
+    EXPECT_TRUE(Json::Parse(nested(64, "1")));
+    EXPECT_TRUE(Json::Parse(nested(65, "")));
+    std::string reason;
+    EXPECT_FALSE(Json::Parse(nested(65, "1"), &reason));
+    EXPECT_EQ(reason, "values are nested too deeply");
+}
+
+TEST(Records, ARepeatedNameKeepsItsFirstPlaceAndTakesItsLastValue) {
+    const std::optional<Json> json = Json::Parse(R"({"a": {"x": 1}, "b": 2, "a": [3]})");
+    ASSERT_TRUE(json);
+    const Json::Object& members = *json->If<Json::Object>();
+    ASSERT_EQ(members.size(), 2u);
+    EXPECT_EQ(members[0].Name, "a");
+    ASSERT_TRUE(members[0].Value.If<Json::Array>());
+    EXPECT_EQ(*members[0].Value.If<Json::Array>()->at(0).If<double>(), 3);
+    EXPECT_EQ(members[1].Name, "b");
 }
