@@ -76,10 +76,13 @@ void GlyphAtlas::StartWanted() {
 }
 
 void GlyphAtlas::FinishWanted() {
-    for (auto& part : std::exchange(rendering, {})) {
-        for (const Rendered& rendered : part.get()) {
-            if (!glyphs.contains(rendered.Key)) glyphs.emplace(rendered.Key, Add(rendered.Key, rendered.Picture));
-        }
+    std::vector<Rendered> all;
+    for (auto& part : std::exchange(rendering, {})) std::ranges::move(part.get(), std::back_inserter(all));
+    // The tallest first, so that each shelf of a page holds glyphs of about its height.
+    std::ranges::stable_sort(all, std::greater(),
+                             [](const Rendered& rendered) { return rendered.Picture.Image.Height(); });
+    for (const Rendered& rendered : all) {
+        if (!glyphs.contains(rendered.Key)) glyphs.emplace(rendered.Key, Add(rendered.Key, rendered.Picture));
     }
 }
 
