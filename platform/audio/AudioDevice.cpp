@@ -6,3 +6,7 @@
 bool AudioDevice::Open(AudioOutput output) { return RunState<Mixer>().Open(output); }
 
 int AudioDevice::PlayingCount() { return RunState<Mixer>().PlayingCount(); }
+
+void AudioDevice::BeginClosing() {
+    if (HasRunState<Mixer>()) RunState<Mixer>().BeginClosing();
+}

@@ -42,6 +42,7 @@ MixerChannel::~MixerChannel() {
 void MixerChannel::SetVolume(float volume) const { Mix_Volume(index, Mathf::RoundToInt(volume * MIX_MAX_VOLUME)); }
 
 Mixer::~Mixer() {
+    FinishClosing();
     if (!IsOpen()) return;
     kept.clear();
     Mix_CloseAudio();
@@ -50,6 +51,7 @@ Mixer::~Mixer() {
 
 bool Mixer::Open(AudioOutput output) {
     if (IsOpen()) return true;
+    FinishClosing();
     if (output == AudioOutput::Dummy) SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
     const bool isOpen = OpenDevice(output == AudioOutput::Dummy ? DummyBufferSamples : BufferSamples);
     if (isOpen) {
@@ -74,6 +76,24 @@ std::shared_ptr<MixerChannel> Mixer::Play(const AudioClip& clip, bool loop, floa
     channel->SetVolume(volume);
     Mix_PlayChannel(index, played, loop ? LoopForever : 0);
     return channel;
+}
+
+void Mixer::BeginClosing() {
+    // A channel that is still held frees its samples when it goes, which must not meet the closing; the run's end then
+    // closes the device in turn.
+    const auto isHeld = [](const std::weak_ptr<MixerChannel>& channel) { return !channel.expired(); };
+    if (!IsOpen() || std::ranges::any_of(channels, isHeld)) return;
+    channels.clear();
+    closing = std::thread(Mix_CloseAudio);
+}
+
+void Mixer::FinishClosing() {
+    if (!closing.joinable()) return;
+    closing.join();
+    // Only now that no channel can be mixing them.
+    kept.clear();
+    whilePlayed.clear();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 int Mixer::PlayingCount() const { return IsOpen() ? Mix_Playing(AllChannels) : 0; }

@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/audio/AudioClip.h"
@@ -35,6 +36,7 @@ public:
 
     bool Open(AudioOutput output);
     bool IsOpen() const { return !channels.empty(); }
+    void BeginClosing();
     // Null when the device is closed, every channel is taken or the clip cannot be read.
     std::shared_ptr<MixerChannel> Play(const AudioClip& clip, bool loop, float volume);
     int PlayingCount() const;
@@ -42,7 +44,11 @@ public:
 private:
     MixerSamples SamplesOf(const AudioClip& clip);
 
+    // Whatever a closing needs waiting for before the device opens again or the run ends.
+    void FinishClosing();
+
     std::vector<std::weak_ptr<MixerChannel>> channels;
+    std::thread closing;
     // Effects stay loaded for the run; a long clip, such as music, only while a channel plays it.
     std::map<std::string, MixerSamples> kept;  // null for a file that failed, so it is reported once
     std::map<std::string, std::weak_ptr<Mix_Chunk>> whilePlayed;

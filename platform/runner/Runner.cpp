@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdlib>
 
+#include "platform/audio.h"
 #include "platform/engine.h"
 #include "platform/engine/Engine.h"
 #include "platform/render/backend/RenderBackend.h"
@@ -37,6 +38,7 @@ void RunFrames(Engine& engine, std::optional<int> frames, EventPump* pacedEvents
         if (pacedEvents) lastFrame = WaitForNextFrame(lastFrame, *pacedEvents);
     }
     engine.Quit();
+    AudioDevice::BeginClosing();
     Log::Info(Format("Quit after {0} frames", Time::FrameCount()));
 }
 
