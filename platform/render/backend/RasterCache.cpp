@@ -92,8 +92,6 @@ void RasterCache::MakeWanted() {
     std::ranges::stable_sort(taken, std::greater(), pixels);
 
     const bool isRunsFirstFrame = IsRunsFirstFrame();
-    // The first hash of a run readies libcrypto, which keeps threads that ask at once waiting in turn.
-    if (isRunsFirstFrame) taken.front().Source->ContentHash();
     std::mutex guard;
     std::condition_variable madeOne;
     std::vector<std::pair<std::size_t, std::optional<Made>>> ready;  // made, not yet uploaded; under `guard`
