@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
-#include <memory>
 #include <utility>
 
 namespace {
@@ -46,32 +45,35 @@ void GlyphAtlas::Want(const GlyphKey& key) {
 
 void GlyphAtlas::StartWanted() {
     struct Share {
-        std::shared_ptr<const std::vector<GlyphKey>> Keys;
-        int Threads;
+        std::vector<GlyphKey> Keys;
+        int Renderer;
     };
-    // Fonts are opened on this thread, before any renders.
+    // Each thread takes a share of one typeface with a font of its own; every font opens here, before any renders.
     std::vector<Share> shares;
     for (const bool bold : {false, true}) {
-        auto keys = std::make_shared<std::vector<GlyphKey>>();
-        std::ranges::copy_if(wanted, std::back_inserter(*keys), [&](const GlyphKey& key) { return key.Bold == bold; });
-        const int threads = std::clamp(static_cast<int>(keys->size()) / GlyphsPerThread, 1, MaxRenderingThreads);
-        if (!keys->empty()) shares.push_back({keys, Typeface::Get(bold).Renderers(threads)});
+        std::vector<GlyphKey> keys;
+        std::ranges::copy_if(wanted, std::back_inserter(keys), [&](const GlyphKey& key) { return key.Bold == bold; });
+        if (keys.empty()) continue;
+        const int threads = Typeface::Get(bold).Renderers(
+            std::clamp(static_cast<int>(keys.size()) / GlyphsPerThread, 1, MaxRenderingThreads));
+        for (int thread = 0; thread < threads; ++thread) {
+            Share& share = shares.emplace_back(Share{{}, thread});
+            for (std::size_t i = thread; i < keys.size(); i += threads) share.Keys.push_back(keys[i]);
+        }
     }
     wanted.clear();
-    for (const Share& share : shares) {
-        for (int thread = 0; thread < share.Threads; ++thread) {
-            rendering.push_back(std::async(std::launch::async, [share, thread] {
-                std::vector<Rendered> rendered;
-                for (std::size_t i = thread; i < share.Keys->size(); i += share.Threads) {
-                    try {
-                        rendered.push_back({(*share.Keys)[i], Render((*share.Keys)[i], thread)});
-                    } catch (const std::exception&) {
-                        // Get renders it again when it is drawn, and reports the failure then.
-                    }
+    for (Share& share : shares) {
+        rendering.push_back(std::async(std::launch::async, [share = std::move(share)] {
+            std::vector<Rendered> rendered;
+            for (const GlyphKey& key : share.Keys) {
+                try {
+                    rendered.push_back({key, Render(key, share.Renderer)});
+                } catch (const std::exception&) {
+                    // Get renders it again when it is drawn, and reports the failure then.
                 }
-                return rendered;
-            }));
-        }
+            }
+            return rendered;
+        }));
     }
 }
 
