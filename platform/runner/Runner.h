@@ -5,8 +5,8 @@
 
 class Engine;
 
-// Steps an engine until the game, SIGINT or SIGTERM asks it to stop, or for `frames` frames. Every run ends with the
-// quit notice.
+// Steps an engine until the game, SIGINT, SIGTERM or SIGHUP asks it to stop, or for `frames` frames. Every run ends
+// with the quit notice.
 namespace Runner {
 
 // Whether the session has a desktop to open a window on.
