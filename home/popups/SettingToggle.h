@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/engine.h"
-#include "platform/render/Sprite.h"
+#include "platform/render.h"
 
 class Image;
 
