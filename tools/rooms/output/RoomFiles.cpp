@@ -8,8 +8,8 @@
 
 namespace {
 
-// The middle of the space between the top bar and the tray.
-constexpr Point PlayPosition{0, -60};
+// Between the top bar and the tray standing on a banner, a little nearer the top bar, where the tray's tabs rise.
+constexpr Point PlayPosition{0, 40};
 // A finished room is seen both from here and three units lower; either way it is whole on the screen.
 constexpr Point CompletePosition{0, 120};
 constexpr double CaptureMargin = 16;

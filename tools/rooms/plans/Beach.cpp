@@ -44,7 +44,7 @@ RoomPlan Beach() {
                 {"gull", Gull(), {-310, 860}},
                 {"gull", Gull(), {60, 820}},
                 {"starfish", Starfish(Orange), {-50, 106}},
-                {"clam", Clam(Pink), {370, 130}},
+                {"clam", Clam(Pink), {370, 142}},
             },
             {
                 {"whale", Whale(), {80, 580}},
