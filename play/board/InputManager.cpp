@@ -127,6 +127,6 @@ void InputManager::ClampZoom() {
     const float scale = Zoom();
     float target = Mathf::Clamp(scale, minZoom - minZoomDeadZone, maxZoom + maxZoomDeadZone);
     // Pulled only to the dead zone's edge, the zoom would creep towards it for ever and never come back into range.
-    if (!isZooming) target = Mathf::Clamp(scale, minZoom, maxZoom);
+    if (!isZooming) target = ClampZoom(scale);
     holder->SetLocalScale(Vector3::Uniform(Mathf::Lerp(scale, target, Time::DeltaTime() * zoomSnapBackSpeed)));
 }

@@ -33,6 +33,8 @@ public:
     void UpdateAutoDrag(Vector2 delta);
     // The nearest position that the board may rest at under this zoom.
     Vector3 ClampPosition(Vector3 pos, float scale) const;
+    // The nearest zoom that the board may rest at.
+    float ClampZoom(float scale) const { return Mathf::Clamp(scale, minZoom, maxZoom); }
 
     // The width, in screen pixels, of the zones in which a lifted sticker pans the board.
     float EdgeThreshold() const { return edgeThreshold; }

@@ -106,7 +106,7 @@ void LevelManager::BeginAttempt(bool upgrade) {
     isReplay = pref.SelectedIndex < pref.LevelIndex;
     isFirstLevel = pref.LevelIndex == 0;
     currentRoomData = nullptr;
-    holder->SetLocalScale(Vector3::Uniform(1));
+    holder->SetLocalScale(Vector3::Uniform(Room::StartingZoom()));
 }
 
 void LevelManager::ReportStart() {

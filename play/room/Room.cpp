@@ -6,6 +6,7 @@
 #include "platform/particles.h"
 #include "platform/text.h"
 #include "platform/tween.h"
+#include "play/board/InputManager.h"
 #include "play/level/LevelManager.h"
 #include "play/room/Background.h"
 #include "play/room/Box2D.h"
@@ -34,7 +35,7 @@ void Room::Init() {
     Clear();
     const RoomDataPtr data = LevelManager::Ins()->CurrentRoomData();
     if (!data) return;
-    Build(*data, data->Stages.size(), data->RoomPos, 1);
+    Build(*data, data->Stages.size(), data->RoomPos, StartingZoom());
     starFx->SetShapeSprite(data->RoomSprite);
     box->GetTransform().SetLocalPosition(data->BoxPos);
     box->size = data->BoxSize;
@@ -153,6 +154,8 @@ const StickerStage* Room::CurrentStage() const {
 }
 
 float Room::RestingZoom() { return 1 / UIManager::Ins()->UIScale(); }
+
+float Room::StartingZoom() { return InputManager::Ins()->ClampZoom(RestingZoom()); }
 
 void Room::MoveBoard(Vector3 position, float zoom, float duration) {
     Tweens::Move(Parent(), position, duration);

@@ -42,6 +42,9 @@ public:
 
     // The board that the player pans and zooms, and that hints and the completion move.
     Transform& Parent() const { return *GetTransform().Parent(); }
+    // The board's zoom when a level opens: at rest, so that the whole room is on the screen, as far as the board may
+    // zoom out.
+    static float StartingZoom();
     Transform* GetEnvParent(EnvType type) const;
     // The plain template when the entry names none, or one that is not there.
     const Prefab<Env>& GetEnvTemplate(const EnvData& envData) const;

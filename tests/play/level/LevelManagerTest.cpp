@@ -12,6 +12,7 @@
 #include "shell/content/Assets.h"
 #include "tests/support/GameWorld.h"
 #include "tests/support/SpawnDataManagers.h"
+#include "tests/support/VectorMatchers.h"
 
 namespace {
 
@@ -93,6 +94,39 @@ TEST(LevelLifeCycle, OnlyAFirstClearMovesThePlayerOn) {
     EXPECT_EQ(pref.CheckpointIndex, 4);
     EXPECT_EQ(pref.CheckPointEndData.CoinSpend, 0);
     EXPECT_TRUE(pref.IsLTSticking);
+}
+
+TEST(LevelLifeCycle, EveryPlayOfALevelOpensWithTheWholeRoomOnTheScreen) {
+    struct Case {
+        int width, height;
+        float zoom;
+    };
+    // Narrower than 9:16 the resting view is zoomed out, down to the smallest zoom that the board may rest at.
+    for (const Case c : {Case{1080, 2400, 0.8f}, Case{1080, 2880, 0.75f}, Case{1080, 1920, 1}, Case{1536, 2048, 1}}) {
+        SCOPED_TRACE(testing::Message() << c.width << "x" << c.height);
+        GameWorld world(c.width, c.height);
+        const auto expectRestingView = [&](const char* play) {
+            const Transform& board = *Level().Holder();
+            EXPECT_THAT(board.Position(), IsAt(0, 0)) << play;
+            EXPECT_NEAR(board.LocalScale().x, c.zoom, 1e-4f) << play;
+        };
+        const auto moveBoard = [] {
+            Level().Holder()->SetPosition({2, -1, 0});
+            Level().Holder()->SetLocalScale(Vector3::Uniform(2));
+        };
+
+        world.LaunchToLevel();
+        expectRestingView("a first play");
+        moveBoard();
+        GamePref::Ins().LevelIndex = 2;
+        world.OpenLevel(0);
+        expectRestingView("a replay");
+        moveBoard();
+        GamePref::Ins().UnlockPremium(0);
+        world.OpenLevel(0, true);
+        ASSERT_TRUE(Level().IsUpgrade());
+        expectRestingView("a premium upgrade");
+    }
 }
 
 TEST(LevelLifeCycle, TheFreeTicketComesOnceBeforeThePremiumOfferOfItsOwnLevel) {

@@ -8,8 +8,9 @@
 
 namespace {
 
-// The middle of the space between the top bar and the tray.
-constexpr Point PlayPosition{0, -60};
+// Between the top bar and the tray standing on a banner, a little nearer the top bar, since the tray's tabs and the
+// hint button rise over the room's foot.
+constexpr Point PlayPosition{0, 40};
 // A finished room is seen both from here and three units lower; either way it is whole on the screen.
 constexpr Point CompletePosition{0, 120};
 constexpr double CaptureMargin = 16;

@@ -27,7 +27,7 @@ RoomPlan Bathroom() {
                 {"bathtub", Bathtub(Pink), {-262, 286}},
                 {"basin", Washbasin(), {90, 322}},
                 {"toilet", Toilet(Coral), {330, 312}},
-                {"washer", WashingMachine(Butter), {346, 80}},
+                {"washer", WashingMachine(Butter), {346, 142}},
                 {"mirror", Mirror(Gold), {100, 670}},
             },
             {

@@ -1,3 +1,4 @@
+#include "tools/rooms/draw/Shading.h"
 #include "tools/rooms/plans/Rooms.h"
 #include "tools/rooms/props/Coffee.h"
 #include "tools/rooms/props/SeaLife.h"
@@ -11,6 +12,8 @@ RoomPlan Beach() {
         Flat(Box(0, 440, 1000, 130, 0), Teal.Light(0.4)),
         Scatter(Line("-24,0 Q -12,10 0,0 Q 12,10 24,0", White), "-220,670 -60,560 90,676 210,550 -420,640 430,560"),
         Row(Flat(Puff(0, 486, 60, 22, 9), White), 9, 116),
+        // Painted in the sky, since scenery drawn behind the base shows only round the outside of the dome.
+        Silhouette(Cloud().Scaled(0.6), White.Faded(0.8), 0).At(-290, 930),
     };
     const Art base{
         Landscape(Sky, White, sea, Sand.Light(0.2), Wood),
@@ -44,7 +47,7 @@ RoomPlan Beach() {
                 {"gull", Gull(), {-310, 860}},
                 {"gull", Gull(), {60, 820}},
                 {"starfish", Starfish(Orange), {-50, 106}},
-                {"clam", Clam(Pink), {370, 130}},
+                {"clam", Clam(Pink), {370, 142}},
             },
             {
                 {"whale", Whale(), {80, 580}},
@@ -52,6 +55,5 @@ RoomPlan Beach() {
                 {"lemonade", Milkshake(Butter).Scaled(0.8), {70, 150}},
             },
         },
-        {{"far_cloud", Cloud().Scaled(0.7), {440, 1040}, "Cloud"}},
     };
 }

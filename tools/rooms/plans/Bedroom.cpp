@@ -38,7 +38,7 @@ RoomPlan Bedroom() {
                 {"books", Books(Rose, Navy, Mint), {264, 756}},
                 {"succulent", Succulent(Rose), {356, 756}},
                 {"alarm_clock", AlarmClock(Coral), {-46, 150}, "dresser"},
-                {"plant", LeafyPlant(Plum).Scaled(0.9), {384, 76}},
+                {"plant", LeafyPlant(Plum).Scaled(0.9), {384, 142}},
                 {"pouf", Pouf(Butter), {200, 100}},
             },
             {

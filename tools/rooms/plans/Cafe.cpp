@@ -33,8 +33,8 @@ RoomPlan Cafe() {
                 {"bean_sack", BeanSack(), {-216, 316}},
             },
             {
-                {"chair_left", Chair(Walnut, Coral), {-388, 90}},
-                {"chair_right", Chair(Walnut, Coral).Flipped(), {388, 90}},
+                {"chair_left", Chair(Walnut, Coral), {-388, 142}},
+                {"chair_right", Chair(Walnut, Coral).Flipped(), {388, 142}},
                 {"stool", Stool(Coral), {-74, 100}},
                 {"stool", Stool(Coral), {74, 100}},
                 {"cake", Cake(Pink), {56, 466}},

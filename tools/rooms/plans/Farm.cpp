@@ -33,7 +33,7 @@ RoomPlan Farm() {
                 {"sheep", Sheep(), {50, 230}},
                 {"sheep", Sheep(), {-110, 330}},
                 {"pig", Pig(), {-120, 130}},
-                {"hay", HayBale(), {396, 104}},
+                {"hay", HayBale(), {396, 142}},
                 {"hen", Hen(White).Flipped(), {0, 70}, "hay"},
             },
             {

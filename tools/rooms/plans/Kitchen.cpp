@@ -51,7 +51,7 @@ RoomPlan Kitchen() {
             },
             {
                 {"cat", SittingCat(Stone), {-370, 90}},
-                {"mouse", Mouse(), {394, 92}},
+                {"mouse", Mouse(), {394, 142}},
                 {"honey", Jar(Gold, Teal), {-208, 750}},
             },
         },

@@ -30,7 +30,7 @@ RoomPlan LivingRoom() {
             {
                 {"sofa", Sofa(Teal, Gold), {-50, 290}},
                 {"bookcase", Bookcase(Wood, Coral, Teal), {-332, 322}},
-                {"armchair", Armchair(Gold), {350, 100}},
+                {"armchair", Armchair(Gold), {350, 142}},
                 {"coffee_table", Table(210, 76, Walnut.Light(0.15)), {-20, 130}},
                 {"floor_lamp", FloorLamp(Butter), {136, 236}},
                 {"plant", LeafyPlant(Coral).Scaled(0.9), {-390, 76}},

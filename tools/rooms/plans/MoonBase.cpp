@@ -31,8 +31,8 @@ RoomPlan MoonBase() {
                 {"rover", Rover().Flipped(), {270, 260}},
                 {"flag", Flag(Coral), {-210, 290}},
                 {"satellite", Satellite(), {-270, 860}},
-                {"crystals", Crystals(Mint), {-410, 140}},
-                {"crystals", Crystals(Mint), {420, 130}},
+                {"crystals", Crystals(Mint), {-410, 142}},
+                {"crystals", Crystals(Mint), {420, 142}},
             },
             {
                 {"star", Twinkle(), {140, 1000}},

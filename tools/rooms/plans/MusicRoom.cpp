@@ -35,7 +35,7 @@ RoomPlan MusicRoom() {
             {
                 {"cabinet", Drawers(140, 2, Teal), {150, 324}},
                 {"gramophone", Gramophone(), {0, 108}, "cabinet"},
-                {"amplifier", Amplifier(Coral), {366, 84}},
+                {"amplifier", Amplifier(Coral), {366, 142}},
                 {"microphone", Microphone(), {-200, 90}},
                 {"bench", Pouf(Red), {-340, 130}},
                 {"metronome", Metronome(), {-90, 210}, "piano"},

@@ -49,7 +49,7 @@ RoomPlan Playroom() {
                 {"boat", Sailboat(Teal, Red).Scaled(0.55), {362, 640}},
             },
             {
-                {"dinosaur", Dinosaur(Green).Flipped(), {366, 90}},
+                {"dinosaur", Dinosaur(Green).Flipped(), {366, 142}},
                 {"plane", ToyPlane(Red).Scaled(0.8), {-214, 872}},
                 {"fish_bowl", FishBowl(), {-30, 580}},
             },

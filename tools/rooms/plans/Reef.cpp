@@ -35,7 +35,7 @@ RoomPlan Reef() {
             {
                 {"coral", BranchCoral(Coral), {-380, 140}},
                 {"coral", BranchCoral(Coral), {160, 400}},
-                {"sponge", TubeSponge(Plum.Light(0.15)), {370, 130}},
+                {"sponge", TubeSponge(Plum.Light(0.15)), {370, 142}},
                 {"amphora", Amphora(), {320, 300}},
                 {"clam", Clam(Pink), {-210, 110}},
                 {"turtle", Turtle(), {-290, 760}},

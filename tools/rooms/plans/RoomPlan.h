@@ -5,7 +5,9 @@
 
 #include "tools/rooms/draw/Art.h"
 
-// Every room is drawn inside this frame: x from its middle, y from its foot.
+// Every room is drawn inside this frame: x from its middle, y from its foot. In play the hint button stands over its
+// lower right corner, right of x 360 and below y 130, and the tray's tabs over its lower left, below y 35: no sticker
+// reaches into either.
 inline constexpr Bounds RoomFrame{{-520, 0}, {520, 1144}};
 
 inline constexpr double NightShadowAlpha = 0.45;

@@ -43,8 +43,8 @@ RoomPlan Studio() {
                 {"stool", Stool(Coral), {130, 130}},
             },
             {
-                {"tin", PaintTin(Coral), {300, 84}},
-                {"tin", PaintTin(Coral), {384, 84}},
+                {"tin", PaintTin(Coral), {300, 142}},
+                {"tin", PaintTin(Coral), {384, 142}},
                 {"blue_tin", PaintTin(Teal), {42, 69}, "tin"},
                 {"palette", Palette().Turned(20), {-200, 140}},
                 {"tulips", VaseOfTulips(Navy, Rose), {214, 700}},

@@ -50,7 +50,7 @@ RoomPlan WizardTower() {
                 {"frog", Frog(), {-380, 96}},
             },
             {
-                {"dragon", BabyDragon(Teal), {372, 90}},
+                {"dragon", BabyDragon(Teal), {372, 142}},
                 {"owl", Owl(Wood), {0, 600}},
                 {"star", Twinkle(), {-166, 740}},
             },
