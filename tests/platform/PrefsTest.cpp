@@ -20,7 +20,7 @@ std::string TextOfSave(int save) { return std::string(40'000, static_cast<char>(
 
 [[noreturn]] void SaveUntilKilled(const std::string& path, int readyPipe) {
     PreferenceStore store(path);
-    for (int save = std::get<int>(*store.Find("first")) + 1;; ++save) {
+    for (int save = std::get<std::int64_t>(*store.Find("first")) + 1;; ++save) {
         store.Set("first", save);
         store.Set("middle", TextOfSave(save));
         store.Set("third", save);
@@ -112,7 +112,7 @@ TEST(Prefs, DamageThatOnlyASaveFindsCostsNothing) {
     world.Restart();
     // The last page is the index of the keys, which reading the table does not touch.
     std::string bytes = Files::Read(Prefs::FilePath()).value();
-    const int pageSize = std::get<int>(SqliteDatabase(Prefs::FilePath()).Run("PRAGMA page_size")[0][0]);
+    const int pageSize = std::get<std::int64_t>(SqliteDatabase(Prefs::FilePath()).Run("PRAGMA page_size")[0][0]);
     std::fill(bytes.end() - pageSize, bytes.end(), 'x');
     Files::Write(Prefs::FilePath(), bytes);
 
@@ -163,9 +163,9 @@ TEST(Prefs, AKillAtAnyMomentLeavesOneWholeSave) {
         const PreferenceStore store(path);
         ASSERT_THAT(SqliteDatabase(path).Run("PRAGMA integrity_check"), ElementsAre(SqliteDatabase::Row{"ok"}));
         ASSERT_TRUE(store.Find("first") && store.Find("middle") && store.Find("third"));
-        const int save = std::get<int>(*store.Find("first"));
+        const int save = std::get<std::int64_t>(*store.Find("first"));
         ASSERT_GT(save, std::exchange(lastSave, save));
-        ASSERT_EQ(std::get<int>(*store.Find("third")), save);
+        ASSERT_EQ(std::get<std::int64_t>(*store.Find("third")), save);
         ASSERT_TRUE(std::get<std::string>(*store.Find("middle")) == TextOfSave(save));
     }
 }
