@@ -6,6 +6,8 @@
 #include <cerrno>
 #include <charconv>
 #include <filesystem>
+#include <fstream>
+#include <optional>
 
 namespace {
 
@@ -13,9 +15,20 @@ constexpr std::string_view Mark = ".part";
 // The folders below a cache are a few steps deep; a deeper one is nobody's to walk.
 constexpr int MaxDepth = 8;
 
+// The process that the thread belongs to; nothing when that cannot be told.
+std::optional<pid_t> ProcessOf(pid_t thread) {
+    std::ifstream status("/proc/" + std::to_string(thread) + "/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("Tgid:")) return std::stoi(line.substr(5));
+    }
+    return std::nullopt;
+}
+
 bool IsRunOfThisProgram(pid_t pid) {
     if (pid == getpid()) return true;
     if (kill(pid, 0) != 0 && errno == ESRCH) return false;
+    // A thread's number answers too, but only a process's number leads its threads.
+    if (const std::optional<pid_t> process = ProcessOf(pid); process && *process != pid) return false;
     std::error_code ownError, otherError;
     const std::filesystem::path own = std::filesystem::read_symlink("/proc/self/exe", ownError);
     const std::filesystem::path other =

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -24,13 +25,16 @@ constexpr int MaxDepth = 16;
 constexpr size_t MaxNames = 1 << 16;
 
 std::optional<std::vector<std::string>> Steps(std::string_view name) {
-    if (name.empty() || name.front() == '/' || name.find('\0') != std::string_view::npos) return std::nullopt;
+    if (name.find('\0') != std::string_view::npos) return std::nullopt;
     std::vector<std::string> steps;
-    for (const std::filesystem::path& step : std::filesystem::path(name)) {
+    for (size_t start = 0;;) {
+        const size_t end = std::min(name.find('/', start), name.size());
+        const std::string_view step = name.substr(start, end - start);
         if (step.empty() || step == "." || step == "..") return std::nullopt;
-        steps.push_back(step);
+        steps.emplace_back(step);
+        if (end == name.size()) return steps;
+        start = end + 1;
     }
-    return steps;
 }
 
 OwnFolder::Kind KindOfMode(mode_t mode) {
@@ -112,7 +116,8 @@ FileDescriptor StepInto(int folder, const std::string& step, const std::string& 
 
 std::vector<std::string> NamesIn(int folder) {
     std::vector<std::string> names;
-    const int copy = dup(folder);
+    // A listing of its own: a copy of the descriptor would share its place in the folder.
+    const int copy = openat(folder, ".", FolderFlags);
     DIR* listing = copy >= 0 ? fdopendir(copy) : nullptr;
     if (!listing) {
         if (copy >= 0) close(copy);
