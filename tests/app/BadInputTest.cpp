@@ -379,12 +379,6 @@ void IsCleanAndTheOldOneKept(BadInputTest&) {
 TEST_F(BadInputTest, AStoreThatAnotherProgramChanged) {
     const std::string table = "the game's own table: its records are copied into a clean store";
     const Case cases[] = {
-        {"a trigger that empties the store before each save",
-         ChangeTheStore({"CREATE TRIGGER wipe BEFORE INSERT ON prefs BEGIN DELETE FROM prefs; END"}), table, Goal::Home,
-         true, 1, IsCleanAndTheOldOneKept},
-        {"a trigger that empties the store after each save",
-         ChangeTheStore({"CREATE TRIGGER wipe AFTER INSERT ON prefs BEGIN DELETE FROM prefs; END"}), table, Goal::Home,
-         true, 1, IsCleanAndTheOldOneKept},
         {"a trigger on updates",
          ChangeTheStore({"CREATE TRIGGER wipe AFTER UPDATE ON prefs BEGIN DELETE FROM prefs; END"}), table, Goal::Home,
          true, 1, IsCleanAndTheOldOneKept},

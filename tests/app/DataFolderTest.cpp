@@ -187,12 +187,13 @@ TEST_F(DataFolderTest, NothingInPlaceOfTheGamesFilesIsFollowedOpenedOrLostAndEve
         rows.push_back({"talvoren.log.1", thing, false, fullLog});
         rows.push_back({"events.1.jsonl", thing, false, fullEvents});
         rows.push_back({"cache/rasters/" + rasterKey, thing, true});
+        rows.push_back({"cache/rasters/" + rasterKey + ".part{pid}", thing, true});
+        // A damaged store is set aside under the first free name.
+        rows.push_back({"prefs.db.unreadable", thing, false, damagedStore, true, "prefs.db.unreadable"});
     }
     for (const Thing thing : {Thing::Link, Thing::Fifo, Thing::File}) {
         for (const std::string name : FolderNames) rows.push_back({name, thing, name == "cache/rasters"});
     }
-    // A damaged store is set aside under the first free name.
-    rows.push_back({"prefs.db.unreadable", Thing::Link, false, damagedStore, true, "prefs.db.unreadable"});
 
     struct Running {
         const Row& row;
@@ -262,38 +263,49 @@ TEST_F(DataFolderTest, TheGameMakesTheDataFolderForItsUserAloneAndItsParentsAsUs
     EXPECT_EQ(static_cast<mode_t>(fs::status(root.Path() + "/new/parent").permissions()), 0777 & ~mask);
 }
 
-// As an ordinary user, whom a mode cannot be told to let through: a store that may not be written is read, one that
-// may not be read is left alone, and either way the run plays on, says once that it saves nothing, and fails.
-TEST_F(DataFolderTest, AStoreOutOfReachIsLeftAsItIsAndTheRunSaysItSavedNothing) {
+// What another program did to the store between two runs, as an ordinary user, whom a mode cannot be told to let
+// through. A store with more than the game's table is copied into a clean one and the run saves; one that may not be
+// written is read, and one that may not be read is left alone: then the run plays on, says once that it saves nothing,
+// and fails.
+TEST_F(DataFolderTest, AStoreThatAnotherProgramChangedOrPutOutOfReachLosesNothing) {
     struct Case {
         std::string name;
         std::function<void(const std::string& data)> spoil;
         std::string line;  // said once
-        bool isRead;       // the run plays on from the stored progress
+        bool isSaved;
+        bool isRead;  // the run plays on from the stored progress
         bool isAutoplay = true;
+    };
+    const auto changeTheStore = [](const char* sql) {
+        return [sql](const std::string& data) { SqliteDatabase(data + "/prefs.db").Run(sql); };
     };
     const auto unreadableStore = [](const std::string& data) { fs::permissions(data + "/prefs.db", fs::perms::none); };
     const auto readOnly =
         fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read | fs::perms::others_read;
+    const std::string table = "besides the game's own table";
     const Case cases[] = {
-        {"a store of mode 000", unreadableStore, "cannot be read", false},
-        {"a store of mode 000, for some frames", unreadableStore, "cannot be read", false, false},
+        {"a trigger that empties the store before each save",
+         changeTheStore("CREATE TRIGGER wipe BEFORE INSERT ON prefs BEGIN DELETE FROM prefs; END"), table, true, true},
+        {"a trigger that empties the store after each save",
+         changeTheStore("CREATE TRIGGER wipe AFTER INSERT ON prefs BEGIN DELETE FROM prefs; END"), table, true, true},
+        {"a store of mode 000", unreadableStore, "cannot be read", false, false},
+        {"a store of mode 000, for some frames", unreadableStore, "cannot be read", false, false, false},
         {"a folder that cannot be written", [&](const std::string& data) { fs::permissions(data, readOnly); },
-         "may not be written", true},
+         "may not be written", false, true},
         {"a store that may only be read",
          [](const std::string& data) { fs::permissions(data + "/prefs.db", fs::perms::owner_read); },
-         "may not be written", true},
+         "may not be written", false, true},
     };
     const std::optional<uid_t> user = geteuid() == 0 ? std::optional(OrdinaryUser) : std::nullopt;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const std::string folder = Prepare("reach-" + std::to_string(&c - cases));
+        const std::string folder = Prepare("store-" + std::to_string(&c - cases));
         const std::string data = folder + "/data";
+        c.spoil(data);
         if (user) {
             for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder))
                 ASSERT_EQ(lchown(entry.path().c_str(), *user, *user), 0);
         }
-        c.spoil(data);
         const std::string stored = Files::Read(data + "/prefs.db").value_or("");
         const fs::perms mode = fs::status(data + "/prefs.db").permissions();
 
@@ -303,19 +315,20 @@ TEST_F(DataFolderTest, AStoreOutOfReachIsLeftAsItIsAndTheRunSaysItSavedNothing) 
         const ProgramRun::Outcome outcome = Run(arguments, folder + "/out", user);
         if (outcome.exitCode == ProgramRun::CannotBecomeUser)
             GTEST_SKIP() << "the tests cannot become an ordinary user";
-        EXPECT_EQ(outcome.exitCode, 1) << outcome.output;
-        EXPECT_THAT(outcome.output, HasSubstr("talvoren: the progress could not be saved"));
+        EXPECT_EQ(outcome.exitCode, c.isSaved ? 0 : 1) << outcome.output;
         if (c.isAutoplay) {
-            EXPECT_THAT(outcome.output, HasSubstr("Progress:        NOT SAVED"));
             // Level 1 gives 20 coins; a run that read the store has them already.
-            EXPECT_THAT(outcome.output, HasSubstr(c.isRead ? "Levels won:      1 of 1" : "coins 20,"));
-            if (c.isRead) {
-                EXPECT_THAT(outcome.output, testing::Not(HasSubstr("coins 20,")));
-            }
+            EXPECT_EQ(CountOf(outcome.output, "coins 20,"), c.isRead ? 0 : 1) << outcome.output;
+            EXPECT_EQ(CountOf(outcome.output, "Progress:        NOT SAVED"), c.isSaved ? 0 : 1);
         }
-        EXPECT_EQ(Files::Read(data + "/prefs.db").value_or(""), stored) << "the store changed";
-        EXPECT_EQ(fs::status(data + "/prefs.db").permissions(), mode);
-        EXPECT_FALSE(TypeAt(data + "/prefs.db.unreadable"));
+        if (c.isSaved) {
+            EXPECT_EQ(SavedLevel(data), 2);
+        } else {
+            EXPECT_THAT(outcome.output, HasSubstr("talvoren: the progress could not be saved"));
+            EXPECT_EQ(Files::Read(data + "/prefs.db").value_or(""), stored) << "the store changed";
+            EXPECT_EQ(fs::status(data + "/prefs.db").permissions(), mode);
+            EXPECT_FALSE(TypeAt(data + "/prefs.db.unreadable"));
+        }
         const std::string log = Files::Read(data + "/talvoren.log").value_or("");
         EXPECT_EQ(CountOf(log, c.line), 1) << log;
         EXPECT_EQ(CountOf(log, "Cannot save"), 0) << log;
