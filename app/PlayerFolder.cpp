@@ -1,18 +1,30 @@
 #include "app/PlayerFolder.h"
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 
 #include "app/CommandLine.h"
+#include "platform/files.h"
 #include "platform/log.h"
 
 namespace {
 
-// A database that was set aside as unreadable is not here: it may be all that is left of somebody's progress.
-constexpr const char* OwnFiles[] = {"prefs.db",       "prefs.db-wal",       "prefs.db-shm",
-                                    "screenshot.png", "talvoren.log",       "talvoren.log.1",
-                                    "cache/bundles",  "cache/catalog.json", "cache/rasters",
-                                    "events.jsonl"};
+// A database that was set aside as unreadable is not here, nor anything else kept aside: it may be all that is left of
+// somebody's progress.
+constexpr const char* OwnFiles[] = {"prefs.db",           "prefs.db-wal",  "prefs.db-shm",   "prefs.db-journal",
+                                    "screenshot.png",     "talvoren.log",  "talvoren.log.1", "cache/bundles",
+                                    "cache/catalog.json", "cache/rasters", "events.jsonl",   "events.1.jsonl"};
+// The files whose drafts lie beside them, and the folders with drafts anywhere below.
+constexpr const char* Drafted[] = {"prefs.db", "screenshot.png", "cache/catalog.json", "cache/bundles",
+                                   "cache/rasters"};
+
+std::optional<OwnFolder> OpenOrSay(const std::string& folder) {
+    std::optional<OwnFolder> opened = OwnFolder::Open(folder);
+    if (!opened) Log::Warning("Cannot open the data folder " + folder + ": " + std::strerror(errno));
+    return opened;
+}
 
 }  // namespace
 
@@ -32,18 +44,30 @@ std::string PlayerFolder::CreateFresh() {
 
 std::vector<std::string> PlayerFolder::Contents(const std::string& folder) {
     std::vector<std::string> names;
+    const std::optional<OwnFolder> opened = OwnFolder::Open(folder);
     for (const char* name : OwnFiles) {
-        if (std::filesystem::exists(std::filesystem::path(folder) / name)) names.emplace_back(name);
+        if (opened && opened->KindOf(name) != OwnFolder::Kind::Missing) names.emplace_back(name);
     }
     return names;
 }
 
 void PlayerFolder::Reset(const std::string& folder) {
-    for (const char* name : OwnFiles) {
-        const std::filesystem::path path = std::filesystem::path(folder) / name;
-        std::error_code error;
-        std::filesystem::remove_all(path, error);
-        // A folder that cannot be made holds nothing to remove; the game says so when it tries to write there.
-        if (error && error != std::errc::not_a_directory) Log::Warning("Cannot remove " + path.string() + ": " + error.message());
+    // A folder that cannot be made holds nothing to remove; the game says so when it tries to write there.
+    const std::optional<OwnFolder> opened = OpenOrSay(folder);
+    if (!opened) return;
+    for (const std::string_view name : OwnFiles) {
+        // A link or a file where the game keeps a folder goes as it stands, and what it points to stays.
+        if (const size_t slash = name.rfind('/'); slash != std::string_view::npos) {
+            const OwnFolder::Kind parent = opened->KindOf(name.substr(0, slash));
+            if (parent == OwnFolder::Kind::File || parent == OwnFolder::Kind::Other)
+                opened->Remove(name.substr(0, slash));
+        }
+        if (!opened->Remove(name)) Log::Warning("Cannot remove " + opened->PathOf(name) + ": " + std::strerror(errno));
+    }
+}
+
+void PlayerFolder::RemoveStaleDrafts(const std::string& folder) {
+    if (const std::optional<OwnFolder> opened = OpenOrSay(folder)) {
+        for (const char* name : Drafted) Drafts::RemoveStale(*opened, name);
     }
 }

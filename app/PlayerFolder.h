@@ -12,8 +12,10 @@ std::string Default();
 std::string CreateFresh();
 // The names of the game's own files and folders that are there.
 std::vector<std::string> Contents(const std::string& folder);
-// Removes what the game wrote there and nothing else, since the folder may be anybody's.
-// Throws std::runtime_error when a file stays.
+// Removes what the game wrote there and nothing else, since the folder may be anybody's: a link as a link, and never
+// what was kept aside. A file that stays is logged.
 void Reset(const std::string& folder);
+// Removes what the writes of runs that were killed left half done.
+void RemoveStaleDrafts(const std::string& folder);
 
 }  // namespace PlayerFolder

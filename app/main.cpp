@@ -62,6 +62,7 @@ void Play(const CommandLine& line, AutoplayReport& report) {
     }
     // Only now that the whole command line is known to be good.
     if (line.Reset) PlayerFolder::Reset(Application::DataFolder());
+    PlayerFolder::RemoveStaleDrafts(Application::DataFolder());
     const LogFile logFile(Application::DataFolder() + "/" + LogFile::DefaultName);
     ShowLogLevel(Settings::GetString("log.level"));
     if (line.Seed) Random::Seed(*line.Seed);
@@ -77,14 +78,14 @@ void Play(const CommandLine& line, AutoplayReport& report) {
         Runner::RunWindow(engine, Title, line.Frames);
     }
     // The quit's save has run: a wallet that was never stored must not read as a success.
-    if (line.Autoplay && Prefs::HasUnsavedChanges()) {
+    if (Prefs::HasUnsavedChanges()) {
         report.IsSaved = false;
         if (report.Failure.empty()) report.Failure = "the progress could not be saved";
     }
 }
 
-int PrintReport(const AutoplayReport& report, const std::string& dataFolder) {
-    std::fputs(report.Summary(dataFolder).c_str(), stdout);
+int PrintReport(const CommandLine& line, const AutoplayReport& report) {
+    if (line.Autoplay) std::fputs(report.Summary(DataFolderFor(line)).c_str(), stdout);
     if (report.Failure.empty()) return EXIT_SUCCESS;
     std::fflush(stdout);
     std::fprintf(stderr, "talvoren: %s\n", report.Failure.c_str());
@@ -103,7 +104,7 @@ int main(int argc, char** argv) {
         FallBackWithoutDisplay(line);
         AutoplayReport report;
         Play(line, report);
-        return line.Autoplay ? PrintReport(report, DataFolderFor(line)) : EXIT_SUCCESS;
+        return PrintReport(line, report);
     } catch (const UsageError& error) {
         std::fprintf(stderr, "talvoren: %s\nTry --help for the options.\n", error.what());
         return UsageExitCode;

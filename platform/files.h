@@ -1,3 +1,6 @@
 #pragma once
 
+#include "platform/files/Drafts.h"
 #include "platform/files/Files.h"
+#include "platform/files/OwnFolder.h"
+#include "platform/files/RotatingFile.h"

@@ -6,7 +6,7 @@
 
 std::optional<Json> IPref::ReadStored(const std::string& key) {
     if (!Prefs::HasKey(key)) return std::nullopt;
-    const std::string text = Prefs::GetString(key);
+    const std::string text = Prefs::GetText(key);
     std::string reason = "not a JSON object";
     if (std::optional<Json> json = Json::Parse(text, &reason); json && json->If<Json::Object>()) return json;
 
@@ -20,7 +20,7 @@ std::string IPref::KeepAside(const std::string& key) {
         keptAs = key + ".unreadable" + (copy == 1 ? "" : std::to_string(copy));
         if (!Prefs::HasKey(keptAs)) break;
     }
-    Prefs::SetString(keptAs, Prefs::GetString(key));
+    Prefs::SetString(keptAs, Prefs::GetText(key));
     return keptAs;
 }
 

@@ -73,17 +73,25 @@ bool Matches(const BundleFile& file, const std::string& bytes) {
     return std::ssize(bytes) == file.Size && Sha256Hex(bytes) == file.Sha256;
 }
 
+// The name of a bundle's file below the data folder; nothing when either name would lead out of the cache.
+std::optional<std::string> NameOf(const std::string& bundle, const std::string& file) {
+    if (!OwnFolder::IsName(bundle) || !OwnFolder::IsName(file)) return std::nullopt;
+    return Format("{0}/bundles/{1}/{2}", Content::CacheFolderName, bundle, file);
+}
+
 bool IsCached(const std::string& bundle, const BundleFile& file) {
-    const std::optional<std::string> path = BundleCache::PathOf(bundle, file.Name);
-    const std::optional<std::string> bytes = path ? Files::Read(*path) : std::nullopt;
+    const std::optional<std::string> name = NameOf(bundle, file.Name);
+    const std::optional<OwnFolder> data = OwnFolder::Open(Application::DataFolder());
+    const std::optional<std::string> bytes = name && data ? data->Read(*name) : std::nullopt;
     return bytes && Matches(file, *bytes);
 }
 
 bool Store(const MissingFile& missing, const HttpResponse& response) {
     if (!response.Succeeded()) return Refuse(missing, response.Error);
     if (!Matches(missing.File, response.Body)) return Refuse(missing, "its size or hash is not the catalog's");
-    const std::optional<std::string> path = BundleCache::PathOf(missing.Bundle, missing.File.Name);
-    return (path && Files::Write(*path, response.Body)) || Refuse(missing, "the cache cannot be written");
+    const std::optional<std::string> name = NameOf(missing.Bundle, missing.File.Name);
+    const std::optional<OwnFolder> data = OwnFolder::Open(Application::DataFolder());
+    return (name && data && data->Write(*name, response.Body)) || Refuse(missing, "the cache cannot be written");
 }
 
 // The files of one download, a few under way at a time.
@@ -148,8 +156,8 @@ std::string BundleCache::RemoteUrl(const std::string& path) {
 }
 
 std::optional<std::string> BundleCache::PathOf(const std::string& bundle, const std::string& file) {
-    const std::optional<std::string> folder = Files::PathInside(Content::CacheFolder() + "/bundles", bundle);
-    return folder ? Files::PathInside(*folder, file) : std::nullopt;
+    const std::optional<std::string> name = NameOf(bundle, file);
+    return name ? std::optional(Application::DataFolder() + "/" + *name) : std::nullopt;
 }
 
 std::optional<std::vector<MissingFile>> BundleCache::FindMissing(const ContentCatalog& catalog,

@@ -13,7 +13,8 @@ namespace {
 
 constexpr int CheckTimeoutSeconds = 10;
 
-std::string CachedPath() { return Content::CacheFolder() + "/" + CatalogSource::FileName; }
+std::string CachedName() { return std::string(Content::CacheFolderName) + "/" + CatalogSource::FileName; }
+std::string CachedPath() { return Application::DataFolder() + "/" + CachedName(); }
 
 // `catalog` with the remote part of the catalog in `text`. One that is empty (any JSON object reads as that) or only
 // partly readable is refused: it would take away rooms that the player has already downloaded.
@@ -40,7 +41,8 @@ CatalogSource::CatalogSource() {
     catalog = shipped;
     // Orders the entries as an update does, so that the two can be compared.
     catalog.ReplaceRemotePart(shipped);
-    if (const std::optional<std::string> cached = Files::Read(CachedPath())) {
+    const std::optional<OwnFolder> data = OwnFolder::Open(Application::DataFolder());
+    if (const std::optional<std::string> cached = data ? data->Read(CachedName()) : std::nullopt) {
         catalog = Updated(catalog, *cached, CachedPath()).value_or(catalog);
     }
 }
@@ -59,5 +61,6 @@ Task<bool> CatalogSource::CheckForUpdate() {
 void CatalogSource::ApplyUpdate() {
     if (!update) return;
     catalog = *std::exchange(update, std::nullopt);
-    if (!Files::Write(CachedPath(), Records::ToJson(catalog))) Log::Warning("Cannot write " + CachedPath());
+    const std::optional<OwnFolder> data = OwnFolder::Open(Application::DataFolder());
+    if (!data || !data->Write(CachedName(), Records::ToJson(catalog))) Log::Warning("Cannot write " + CachedPath());
 }

@@ -90,4 +90,4 @@ Task<bool> Content::DownloadDependencies(std::string key, std::function<void(flo
     co_return co_await BundleCache::Download(*missing, onProgress);
 }
 
-std::string Content::CacheFolder() { return Application::DataFolder() + "/cache"; }
+std::string Content::CacheFolder() { return Application::DataFolder() + "/" + CacheFolderName; }

@@ -53,6 +53,8 @@ Task<std::optional<int64_t>> GetDownloadSize(std::string key);
 // Downloads them, calling `onProgress` with the fraction done once per frame. A failure is logged as a warning.
 Task<bool> DownloadDependencies(std::string key, std::function<void(float)> onProgress = nullptr);
 
+// The cache's folder, and its name below the data folder.
+constexpr const char* CacheFolderName = "cache";
 std::string CacheFolder();
 // Where an entry's file lies: in the content folder, or in its bundle in the cache. Nothing when its name leads out.
 std::optional<std::string> PathOf(const CatalogEntry& entry);

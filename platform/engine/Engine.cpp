@@ -2,7 +2,8 @@
 
 #include <malloc.h>
 
-#include <filesystem>
+#include <cerrno>
+#include <cstring>
 
 #include "platform/engine/FrameClock.h"
 #include "platform/engine/FrameLoop.h"
@@ -10,6 +11,7 @@
 #include "platform/engine/Scenes.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/World.h"
+#include "platform/files.h"
 #include "platform/log.h"
 #include "platform/tasks/CoroutineScheduler.h"
 
@@ -24,9 +26,8 @@ Engine::Engine(EngineOptions options) {
     RunStates::EndAll();
     mallopt(M_MMAP_THRESHOLD, LargeBlockBytes);
 
-    std::error_code error;
-    if (!options.dataFolder.empty()) std::filesystem::create_directories(options.dataFolder, error);
-    if (error) Log::Error("Cannot make the data folder " + options.dataFolder + ": " + error.message());
+    if (!options.dataFolder.empty() && !OwnFolder::Open(options.dataFolder))
+        Log::Error("Cannot make the data folder " + options.dataFolder + ": " + std::strerror(errno));
 
     auto& clock = RunState<FrameClock>();
     clock.isStepped = options.fixedDelta.has_value();

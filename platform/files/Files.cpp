@@ -1,9 +1,9 @@
 #include "platform/files/Files.h"
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
+
+#include "platform/files/OwnFolder.h"
 
 namespace fs = std::filesystem;
 
@@ -17,17 +17,11 @@ std::optional<std::string> Files::Read(const std::string& path) {
 }
 
 bool Files::Write(const std::string& path, std::string_view bytes) {
+    const fs::path file = path;
     std::error_code error;
-    fs::create_directories(FolderOf(path), error);
-
-    const std::string draft = path + ".part" + std::to_string(getpid());
-    std::ofstream file(draft, std::ios::binary);
-    file.write(bytes.data(), std::ssize(bytes));
-    file.close();
-    if (file) fs::rename(draft, path, error);
-    if (file && !error) return true;
-    fs::remove(draft, error);
-    return false;
+    fs::create_directories(file.parent_path(), error);
+    const std::optional<OwnFolder> folder = OwnFolder::Open(file.has_parent_path() ? file.parent_path() : ".");
+    return folder && folder->Write(file.filename().string(), bytes, OwnFolder::Wrong::Refuse);
 }
 
 bool Files::Exists(const std::string& path) {

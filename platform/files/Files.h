@@ -8,7 +8,8 @@
 namespace Files {
 
 std::optional<std::string> Read(const std::string& path);
-// Makes the missing folders and replaces the file in one step, so a reader never sees half of it.
+// Makes the missing folders and replaces the file in one step, so a reader never sees half of it. A link, a folder or
+// a special file in the file's place, or in its draft's, is refused.
 bool Write(const std::string& path, std::string_view bytes);
 bool Exists(const std::string& path);
 // Removes a file, or a folder with all it holds.

@@ -1,25 +1,18 @@
 #include "platform/log/LogFile.h"
 
-LogFile::LogFile(std::string path, long maxBytes)
-    : path(std::move(path)),
-      maxBytes(maxBytes),
-      file(std::fopen(this->path.c_str(), "a")),
-      redirect([this](LogLevel level, std::string_view message) { Write(level, message); }) {
-    if (!file) Log::Warning("Cannot open the log file " + this->path);
-}
+#include <filesystem>
 
-LogFile::~LogFile() {
-    if (file) std::fclose(file);
+#include "platform/files.h"
+
+LogFile::LogFile(const std::string& path, long maxBytes)
+    : file(Files::FolderOf(path), std::filesystem::path(path).filename(),
+           std::filesystem::path(path).filename().string() + ".1", maxBytes),
+      redirect([this](LogLevel level, std::string_view message) { Write(level, message); }) {
+    if (!file.IsOpen()) Log::Warning("Cannot open the log file " + path);
 }
 
 void LogFile::Write(LogLevel level, std::string_view message) {
     Log::WriteToConsole(level, message);
-    if (file && std::ftell(file) >= maxBytes) {
-        std::fclose(file);
-        std::rename(path.c_str(), (path + ".1").c_str());
-        file = std::fopen(path.c_str(), "w");
-    }
-    if (!file) return;
-    std::fputs(Log::FormatLine(level, message).c_str(), file);
-    std::fflush(file);
+    file.Append(Log::FormatLine(level, message));
+    file.Flush();
 }

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <cstdio>
 #include <string>
 
+#include "platform/files/RotatingFile.h"
 #include "platform/log/Log.h"
 
 // While it exists, log lines go to stderr and to a file. A full file moves to "<path>.1", replacing the one before.
@@ -10,14 +10,11 @@ class LogFile {
 public:
     static constexpr const char* DefaultName = "talvoren.log";
 
-    explicit LogFile(std::string path, long maxBytes = 1 << 20);
-    ~LogFile();
+    explicit LogFile(const std::string& path, long maxBytes = 1 << 20);
 
 private:
     void Write(LogLevel level, std::string_view message);
 
-    std::string path;
-    long maxBytes;
-    std::FILE* file;
+    RotatingFile file;
     Log::Redirect redirect;
 };

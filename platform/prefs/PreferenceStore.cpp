@@ -1,30 +1,64 @@
 #include "platform/prefs/PreferenceStore.h"
 
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 
 #include "platform/files.h"
 #include "platform/log.h"
 #include "platform/prefs/SqliteDatabase.h"
+#include "platform/text.h"
 
 namespace {
 
-// Moves the database and its journal files to a name not yet taken, and gives that name.
-std::string RenameAside(const std::string& path) {
-    std::string aside = path + ".unreadable";
-    for (int copy = 2; Files::Exists(aside); ++copy) aside = path + ".unreadable" + std::to_string(copy);
-    std::filesystem::rename(path, aside);
-    for (const char* suffix : {"-wal", "-shm"}) {
-        std::error_code ignored;
-        std::filesystem::rename(path + suffix, aside + suffix, ignored);
+constexpr const char* OwnTable = "CREATE TABLE prefs(key TEXT PRIMARY KEY, value)";
+constexpr const char* OwnIndex = "sqlite_autoindex_prefs_1";
+// The files that the database keeps beside the store while it works.
+constexpr const char* SideFiles[] = {"-wal", "-shm", "-journal"};
+// Far more keys than the game keeps: a view in the table's place could give rows without end.
+constexpr const char* ReadAll = "SELECT CAST(key AS TEXT), value FROM prefs LIMIT 65536";
+
+std::map<std::string, PreferenceStore::Value> ReadRecords(SqliteDatabase& database) {
+    std::map<std::string, PreferenceStore::Value> records;
+    for (auto& row : database.Run(ReadAll)) records[PreferenceStore::TextOf(row[0])] = std::move(row[1]);
+    return records;
+}
+
+// The first thing that the schema holds besides the store's table and the index that the database makes for its keys.
+std::optional<std::string> ForeignPart(SqliteDatabase& database) {
+    // Of three things at least one is foreign.
+    for (const auto& row : database.Run("SELECT type, name, sql FROM sqlite_master LIMIT 3")) {
+        const std::string type = PreferenceStore::TextOf(row[0]), name = PreferenceStore::TextOf(row[1]);
+        const std::string sql = PreferenceStore::TextOf(row[2]);
+        const bool isOwn = (type == "table" && name == "prefs" && sql == OwnTable) ||
+                           (type == "index" && name == OwnIndex && sql.empty());
+        if (!isOwn) return Format("the {0} \"{1}\"", type, name);
     }
-    return aside;
+    return std::nullopt;
 }
 
 }  // namespace
 
-PreferenceStore::PreferenceStore(std::string path) : path(std::move(path)) {
-    // The database reads an empty file as an empty store, so this would pass unseen.
+PreferenceStore::PreferenceStore(std::string path)
+    : path(std::move(path)),
+      folder(OwnFolder::Open(Files::FolderOf(this->path))),
+      name(std::filesystem::path(this->path).filename()) {
     std::error_code error;
+    const std::filesystem::path canonical = std::filesystem::canonical(Files::FolderOf(this->path), error);
+    linkFreeFolder = error ? Files::FolderOf(this->path) : canonical.string();
+    // The database would open a FIFO and wait on it for ever, so whatever is no file goes before it looks.
+    bool isClear = true;
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
+        isClear = (!folder || folder->SetAsideIfWrong(name + suffix)) && isClear;
+    }
+    if (!isClear) {
+        isOutOfReach = true;
+        Log::Error(this->path +
+                   " cannot be opened safely: the game plays as a new player and saves nothing in this run");
+        return;
+    }
+    // The database reads an empty file as an empty store, so this would pass unseen.
     if (std::filesystem::file_size(this->path, error) == 0 && !error)
         Log::Warning(this->path + " is empty; the game starts as a new player");
     try {
@@ -35,6 +69,11 @@ PreferenceStore::PreferenceStore(std::string path) : path(std::move(path)) {
 }
 
 PreferenceStore::~PreferenceStore() = default;
+
+std::string PreferenceStore::TextOf(const Value& value) {
+    if (const auto* number = std::get_if<std::int64_t>(&value)) return std::to_string(*number);
+    return std::get<std::string>(value);
+}
 
 const PreferenceStore::Value* PreferenceStore::Find(const std::string& key) const {
     const auto found = values.find(key);
@@ -52,24 +91,33 @@ void PreferenceStore::Delete(const std::string& key) {
 }
 
 void PreferenceStore::Save() {
-    if (changedKeys.empty()) return;
+    if (changedKeys.empty() || isOutOfReach) return;
     try {
         if (!database) OpenOrReplace();
-        CommitOrReplace();
+        if (database) CommitOrReplace();
     } catch (const std::runtime_error& error) {
         Log::Error("Cannot save " + path + ": " + error.what());
     }
 }
 
-void PreferenceStore::Open() {
-    auto opened = std::make_unique<SqliteDatabase>(path);
+std::unique_ptr<SqliteDatabase> PreferenceStore::Connect() const {
+    auto opened = std::make_unique<SqliteDatabase>(linkFreeFolder + "/" + name);
     opened->Run("PRAGMA journal_mode = WAL");
     opened->Run("PRAGMA synchronous = NORMAL");
-    opened->Run("CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value)");
-    auto rows = opened->Run("SELECT CAST(key AS TEXT), value FROM prefs");
+    return opened;
+}
+
+void PreferenceStore::Open() {
+    std::unique_ptr<SqliteDatabase> opened = Connect();
+    const std::optional<std::string> foreignPart = ForeignPart(*opened);
+    if (!foreignPart) opened->Run("CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value)");
+    std::map<std::string, Value> records = ReadRecords(*opened);
     // A run that began without the file plays as a new player, who must not overwrite the real one.
-    if (!rows.empty() && !changedKeys.empty()) throw std::runtime_error("it holds progress that this run did not read");
-    for (auto& row : rows) values[std::get<std::string>(row[0])] = std::move(row[1]);
+    if (!records.empty() && !changedKeys.empty())
+        throw std::runtime_error("it holds progress that this run did not read");
+    records.merge(values);
+    values = std::move(records);
+    if (foreignPart) return RewriteClean(std::move(opened), *foreignPart);
     database = std::move(opened);
 }
 
@@ -78,16 +126,91 @@ void PreferenceStore::OpenOrReplace() {
         Open();
     } catch (const SqliteError& error) {
         // A lock or a full disk says nothing against the file, and the player's progress is in it.
-        if (error.IsTemporary() || !Files::Exists(path)) throw;
+        if (error.IsTemporary()) throw;
+        if (error.IsRefusal()) return OpenToRead(error);
         Replace(error);
+    }
+}
+
+void PreferenceStore::OpenToRead(const SqliteError& refusal) {
+    isOutOfReach = true;
+    try {
+        // Reading wants a shared-memory file beside the store, which a folder that may not be written cannot take; the
+        // file alone is all there is to read unless a journal beside it holds more.
+        const bool isAlone = std::ranges::none_of(SideFiles, [this](const char* suffix) {
+            return suffix != std::string_view("-shm") && folder &&
+                   folder->KindOf(name + suffix) != OwnFolder::Kind::Missing;
+        });
+        SqliteDatabase reader(linkFreeFolder + "/" + name,
+                              isAlone ? SqliteDatabase::Access::ReadAsItStands : SqliteDatabase::Access::Read);
+        values.merge(ReadRecords(reader));
+        Log::Error(
+            Format("{0} may not be written ({1}): the game plays on with what it holds, and saves nothing in this run",
+                   path, refusal.what()));
+    } catch (const SqliteError& error) {
+        Log::Error(
+            Format("{0} cannot be read ({1}): it is left as it is, and the game plays as a new player and saves "
+                   "nothing in this run",
+                   path, error.what()));
     }
 }
 
 void PreferenceStore::Replace(const SqliteError& damage) {
     database.reset();
-    Log::Warning(path + " is not a readable database (" + damage.what() + "); kept as " + RenameAside(path));
+    const std::optional<std::string> aside = folder ? folder->MoveAside(name, ".unreadable") : std::nullopt;
+    if (!aside) {
+        isOutOfReach = true;
+        Log::Error(
+            Format("{0} is not a readable database ({1}) and cannot be renamed aside: the game plays as a new "
+                   "player and saves nothing in this run",
+                   path, damage.what()));
+        return;
+    }
+    for (const char* suffix : {"-wal", "-shm"}) folder->Rename(name + suffix, *aside + suffix);
+    Log::Warning(path + " is not a readable database (" + damage.what() + "); kept as " + folder->PathOf(*aside));
     for (const auto& [key, value] : values) changedKeys.insert(key);
     Open();
+}
+
+void PreferenceStore::RewriteClean(std::unique_ptr<SqliteDatabase> foreign, const std::string& foreignPart) {
+    const std::string draft = Drafts::NameFor(name);
+    try {
+        if (!folder) throw std::runtime_error("its folder cannot be opened");
+        folder->Remove(draft);
+        {
+            SqliteDatabase clean(linkFreeFolder + "/" + draft);
+            // The draft is renamed into place whole, or removed: it needs no journal of its own.
+            clean.Run("PRAGMA journal_mode = OFF");
+            clean.Run(OwnTable);
+            std::set<std::string> keys;
+            for (const auto& [key, value] : values) keys.insert(key);
+            Commit(clean, keys);
+        }
+        // The old file must hold everything before a second name keeps it, and a log left beside it would be read into
+        // the clean one.
+        const std::vector<SqliteDatabase::Row> checkpoint = foreign->Run("PRAGMA wal_checkpoint(TRUNCATE)");
+        if (!checkpoint.empty() && checkpoint[0][0] != SqliteDatabase::Value{std::int64_t{0}})
+            throw std::runtime_error("another program is reading it");
+        foreign.reset();
+        const std::optional<std::string> kept = folder->KeepCopy(name, OwnFolder::AsideSuffix);
+        if (!kept) throw std::runtime_error(std::string("it cannot be kept aside: ") + std::strerror(errno));
+        for (const char* suffix : SideFiles) folder->Remove(name + suffix);
+        // One step from the old store to the clean one: a kill on either side of it leaves one that holds the records.
+        if (!folder->Rename(draft, name))
+            throw std::runtime_error(std::string("the clean store cannot take its place: ") + std::strerror(errno));
+        Log::Warning(
+            Format("{0} holds {1} besides the game's own table: its records are copied into a clean store, "
+                   "and it is kept as {2}",
+                   path, foreignPart, folder->PathOf(*kept)));
+        database = Connect();
+    } catch (const std::runtime_error& error) {
+        if (folder) folder->Remove(draft);
+        isOutOfReach = true;
+        Log::Error(
+            Format("{0} holds {1} besides the game's own table, and no clean store can take its place ({2}): the "
+                   "game plays on with its records and saves nothing in this run",
+                   path, foreignPart, error.what()));
+    }
 }
 
 void PreferenceStore::CommitOrReplace() {
@@ -97,19 +220,23 @@ void PreferenceStore::CommitOrReplace() {
         // Opening reads only the table: damage to its index first shows here, and would fail every save to come.
         if (!error.IsDamage()) throw;
         Replace(error);
-        Commit();
+        if (database) Commit();
     }
 }
 
 void PreferenceStore::Commit() {
-    database->Transact([this] {
-        for (const std::string& key : changedKeys) {
+    Commit(*database, changedKeys);
+    changedKeys.clear();
+}
+
+void PreferenceStore::Commit(SqliteDatabase& into, const std::set<std::string>& keys) {
+    into.Transact([&] {
+        for (const std::string& key : keys) {
             if (const Value* value = Find(key)) {
-                database->Run("INSERT OR REPLACE INTO prefs(key, value) VALUES(?, ?)", {key, *value});
+                into.Run("INSERT OR REPLACE INTO prefs(key, value) VALUES(?, ?)", {key, *value});
             } else {
-                database->Run("DELETE FROM prefs WHERE key = ?", {key});
+                into.Run("DELETE FROM prefs WHERE key = ?", {key});
             }
         }
     });
-    changedKeys.clear();
 }

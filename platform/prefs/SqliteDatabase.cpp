@@ -7,15 +7,26 @@ namespace {
 constexpr int LockWaitMilliseconds = 1000;
 
 int Bind(sqlite3_stmt* statement, int position, const SqliteDatabase::Value& value) {
-    if (const int* number = std::get_if<int>(&value)) return sqlite3_bind_int(statement, position, *number);
+    if (const auto* number = std::get_if<std::int64_t>(&value)) return sqlite3_bind_int64(statement, position, *number);
     const std::string& text = std::get<std::string>(value);
     return sqlite3_bind_text64(statement, position, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
 }
 
 SqliteDatabase::Value ReadColumn(sqlite3_stmt* statement, int column) {
-    if (sqlite3_column_type(statement, column) == SQLITE_INTEGER) return sqlite3_column_int(statement, column);
+    if (sqlite3_column_type(statement, column) == SQLITE_INTEGER) return sqlite3_column_int64(statement, column);
     const unsigned char* text = sqlite3_column_text(statement, column);
     return text ? std::string(text, text + sqlite3_column_bytes(statement, column)) : std::string();
+}
+
+// The path as a URI that names the file alone.
+std::string AsItStands(const std::string& path) {
+    // Only these three mean something in the path of a URI; each of them is below 0x40.
+    std::string uri = "file:";
+    for (const char c : path) {
+        uri += c == '?' || c == '#' || c == '%' ? "%" + std::to_string(c / 16) + "0123456789ABCDEF"[c % 16]
+                                                : std::string(1, c);
+    }
+    return uri + "?immutable=1";
 }
 
 }  // namespace
@@ -27,11 +38,21 @@ bool SqliteError::IsTemporary() const {
 
 bool SqliteError::IsDamage() const { return code == SQLITE_CORRUPT || code == SQLITE_NOTADB; }
 
-SqliteDatabase::SqliteDatabase(const std::string& path) : connection(nullptr, sqlite3_close) {
+bool SqliteError::IsRefusal() const {
+    return code == SQLITE_CANTOPEN || code == SQLITE_PERM || code == SQLITE_READONLY || code == SQLITE_AUTH;
+}
+
+SqliteDatabase::SqliteDatabase(const std::string& path, Access access) : connection(nullptr, sqlite3_close) {
     sqlite3* opened = nullptr;
-    const int code = sqlite3_open(path.c_str(), &opened);
+    const int flags = SQLITE_OPEN_NOFOLLOW | (access == Access::Write ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE
+                                                                      : SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
+    const std::string name = access == Access::ReadAsItStands ? AsItStands(path) : path;
+    const int code = sqlite3_open_v2(name.c_str(), &opened, flags, nullptr);
     connection.reset(opened);
     Check(code);
+    // The database would otherwise fall back to reading without a word, and fail at the first write.
+    if (access == Access::Write && sqlite3_db_readonly(opened, "main") == 1)
+        throw SqliteError(SQLITE_READONLY, "attempt to write a readonly database");
     sqlite3_busy_timeout(opened, LockWaitMilliseconds);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -17,18 +18,30 @@ public:
     bool IsTemporary() const;
     // Whether the file's own bytes are wrong, so that trying again cannot help.
     bool IsDamage() const;
+    // Whether the file is there but may not be read or written, which says nothing against its bytes.
+    bool IsRefusal() const;
 
 private:
     int code;
 };
 
-// One connection to a database file, which is made when missing. Every failure throws `SqliteError`.
+// One connection to a database file, which is made when missing unless it is only read. A link at the path, or on the
+// way to it, is refused. Every failure throws `SqliteError`.
 class SqliteDatabase {
 public:
-    using Value = std::variant<int, std::string>;
+    using Value = std::variant<std::int64_t, std::string>;
     using Row = std::vector<Value>;
 
-    explicit SqliteDatabase(const std::string& path);
+    enum class Access {
+        Write,
+        Read,
+        // The file alone, without its write-ahead log or any lock: for a folder where the shared-memory file that
+        // reading wants cannot be made.
+        ReadAsItStands,
+    };
+
+    // Writing refuses a file that may only be read.
+    explicit SqliteDatabase(const std::string& path, Access access = Access::Write);
 
     // Runs one statement with `parameters` bound to its question marks, and gives its rows.
     std::vector<Row> Run(const char* sql, const Row& parameters = {});

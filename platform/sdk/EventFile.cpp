@@ -2,11 +2,12 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 
 #include "platform/engine.h"
+#include "platform/files.h"
 #include "platform/log.h"
 #include "platform/records.h"
+#include "platform/text.h"
 
 namespace {
 
@@ -29,29 +30,19 @@ TypedText Typed(const EventValue& value) {
 // Opened on the first line of the run; buffered, and flushed once per frame so that a crash loses one frame at most.
 class OpenFile {
 public:
-    OpenFile() {
-        const std::string path = Application::DataFolder() + "/" + EventFile::FileName;
-        file = std::fopen(path.c_str(), "a");
-        if (!file) Log::Error("The event file " + path + " cannot be opened: events are not recorded");
-        FrameLoop::Add(FramePhase::Present, [this] { Flush(); });
+    OpenFile() : file(Application::DataFolder(), EventFile::FileName, EventFile::SecondFileName, EventFile::MaxBytes) {
+        if (!file.IsOpen()) {
+            Log::Error(Format("The event file {0}/{1} cannot be opened: events are not recorded",
+                              Application::DataFolder(), EventFile::FileName));
+        }
+        FrameLoop::Add(FramePhase::Present, [this] { file.Flush(); });
     }
     OpenFile(const OpenFile&) = delete;
-    ~OpenFile() {
-        if (file) std::fclose(file);
-    }
 
-    void Append(const std::string& line) {
-        if (!file) return;
-        std::fwrite(line.data(), 1, line.size(), file);
-        std::fputc('\n', file);
-    }
+    void Append(const std::string& line) { file.Append(line + '\n'); }
 
 private:
-    void Flush() {
-        if (file) std::fflush(file);
-    }
-
-    std::FILE* file = nullptr;
+    RotatingFile file;
 };
 
 std::string Line(std::string_view sink, std::string_view kind, std::string_view name,

@@ -3,12 +3,15 @@
 #include <algorithm>
 
 #include "core/WaitFor.h"
+#include "platform/files.h"
 #include "platform/log.h"
 #include "play/room/Box2D.h"
 #include "shell/CameraManager.h"
 #include "shell/popups/UIManager.h"
 
 namespace {
+
+constexpr const char* FileName = "screenshot.png";
 
 Vector3 ToScreen(Vector3 world) { return CameraManager::Ins()->MainCam()->WorldToScreenPoint(world); }
 
@@ -21,7 +24,7 @@ int StartInside(float centre, int length, int screenLength) {
 
 void TakeScreenshot::Awake() {
     SingletonComponent::Awake();
-    screenshotPath = Application::DataFolder() + "/screenshot.png";
+    screenshotPath = Application::DataFolder() + "/" + FileName;
 }
 
 TakeScreenshot::PixelSize TakeScreenshot::WordSizeToScreenSize(const Box2D& frame) {
@@ -41,9 +44,14 @@ Routine TakeScreenshot::CaptureRoutine() {
         Picture photo = ReadBox();
         // The file is written before the pixels move into the sprite, which then holds the only copy; a file that
         // cannot be written still leaves the sprite.
-        Log::Guarded([&] { photo.SavePng(screenshotPath); });
+        Log::Guarded([&] { Save(photo); });
         screenshotSprite = Sprite::Create(Texture::FromPicture(std::move(photo)));
     });
+}
+
+void TakeScreenshot::Save(const Picture& photo) const {
+    const std::optional<OwnFolder> folder = OwnFolder::Open(Application::DataFolder());
+    if (!folder || !folder->Write(FileName, photo.EncodeToPng())) Log::Error("Cannot write " + screenshotPath);
 }
 
 Picture TakeScreenshot::ReadBox() const {

@@ -33,6 +33,8 @@ protected:
 private:
     Routine CaptureRoutine();
     Picture ReadBox() const;
+    // Replaces the file in one step, so that a failure leaves the last one whole.
+    void Save(const Picture& photo) const;
 
     std::string screenshotPath;
     SpritePtr screenshotSprite;

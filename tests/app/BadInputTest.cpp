@@ -10,11 +10,13 @@
 #include "platform/content/Sha256.h"
 #include "platform/files.h"
 #include "platform/prefs.h"
+#include "platform/prefs/SqliteDatabase.h"
 #include "platform/records.h"
 #include "platform/settings.h"
 #include "platform/text.h"
 #include "play/content/RoomData.h"
 #include "play/level/LevelManager.h"
+#include "services/ads/AdsManager.h"
 #include "shell/Bootstrapper.h"
 #include "shell/transitions/LoadSceneManager.h"
 #include "tests/support/GameWorld.h"
@@ -351,6 +353,52 @@ TEST_F(BadInputTest, RoomsThatWouldStallThePlay) {
         {"an animation whose parts form a chain past the limit",
          [](BadInputTest& test) { test.ServeRemoteFile("cat.json", AnimationWithALongChain()); },
          "more than the 1000 allowed", Goal::LevelOnePlayable},
+    };
+    for (const Case& c : cases) Run(c);
+}
+
+namespace {
+
+// Another program's change to the store, made as the file lies between two runs.
+std::function<void(BadInputTest&)> ChangeTheStore(std::vector<std::string> statements) {
+    return [statements = std::move(statements)](BadInputTest&) {
+        SqliteDatabase store(Prefs::FilePath());
+        for (const std::string& statement : statements) store.Run(statement.c_str());
+    };
+}
+
+// The store holds the game's table alone again, and the one that held more is kept beside it.
+void IsCleanAndTheOldOneKept(BadInputTest&) {
+    EXPECT_THAT(SqliteDatabase(Prefs::FilePath()).Run("SELECT name FROM sqlite_master ORDER BY name"),
+                testing::ElementsAre(SqliteDatabase::Row{"prefs"}, SqliteDatabase::Row{"sqlite_autoindex_prefs_1"}));
+    EXPECT_TRUE(Files::Exists(Prefs::FilePath() + ".aside"));
+}
+
+}  // namespace
+
+TEST_F(BadInputTest, AStoreThatAnotherProgramChanged) {
+    const std::string table = "the game's own table: its records are copied into a clean store";
+    const Case cases[] = {
+        {"a trigger on updates",
+         ChangeTheStore({"CREATE TRIGGER wipe AFTER UPDATE ON prefs BEGIN DELETE FROM prefs; END"}), table, Goal::Home,
+         true, 1, IsCleanAndTheOldOneKept},
+        {"a view in the table's place",
+         ChangeTheStore({"ALTER TABLE prefs RENAME TO kept", "CREATE VIEW prefs AS SELECT key, value FROM kept"}),
+         table, Goal::Home, true, 1, IsCleanAndTheOldOneKept},
+        {"a table with a constraint of its own",
+         ChangeTheStore({"ALTER TABLE prefs RENAME TO old",
+                         "CREATE TABLE prefs(key TEXT PRIMARY KEY, value CHECK(length(value) < 100000))",
+                         "INSERT INTO prefs SELECT * FROM old", "DROP TABLE old"}),
+         table, Goal::Home, true, 1, IsCleanAndTheOldOneKept},
+        {"another table", ChangeTheStore({"CREATE TABLE other(x)"}), table, Goal::Home, true, 1,
+         IsCleanAndTheOldOneKept},
+        {"a record stored as an integer", ChangeTheStore({"UPDATE prefs SET value = 5 WHERE key = 'GamePref'"}),
+         "GamePref cannot be read", Goal::LevelOne, false, 1,
+         [](BadInputTest&) { EXPECT_EQ(Prefs::GetString("GamePref.unreadable"), "5"); }},
+        {"a plain key beyond 32 bits",
+         ChangeTheStore({"INSERT OR REPLACE INTO prefs VALUES('AdsRemoved', 4294967297)"}),
+         "The stored AdsRemoved is 4294967297", Goal::Home, true, 1,
+         [](BadInputTest&) { EXPECT_FALSE(AdsManager::Ins()->AdsRemoved()); }},
     };
     for (const Case& c : cases) Run(c);
 }

@@ -90,10 +90,8 @@ TEST_F(ContentTest, AFileThatIsNotTheCatalogsNeverReachesTheCache) {
 
 TEST_F(ContentTest, NamesThatLeadOutOfTheCacheAreRefusedBeforeAnyRequest) {
     const TempFolder outside;
-    std::filesystem::create_directories(Cached(""));
-    std::filesystem::create_directory_symlink(outside.Path(), Cached("link"));
     const std::pair<std::string, std::string> cases[] = {
-        {"room1", "../../../evil"}, {"room1", outside.Path() + "/evil"}, {"room1", "link/evil"}, {"..", "evil"},
+        {"room1", "../../../evil"}, {"room1", outside.Path() + "/evil"}, {"room1", "a/../evil"}, {"..", "evil"},
         {outside.Path(), "evil"},
     };
     for (const auto& [bundle, file] : cases) {
@@ -103,6 +101,18 @@ TEST_F(ContentTest, NamesThatLeadOutOfTheCacheAreRefusedBeforeAnyRequest) {
         EXPECT_FALSE(Download()) << bundle << " " << file;
         EXPECT_THAT(server->Requests(), IsEmpty());
     }
+}
+
+TEST_F(ContentTest, ALinkInTheCacheIsSetAsideAndTheBundleDownloadedInItsPlace) {
+    const TempFolder outside;
+    std::filesystem::create_directories(Content::CacheFolder() + "/bundles");
+    std::filesystem::create_directory_symlink(outside.Path(), Content::CacheFolder() + "/bundles/room1");
+    StartRun();
+    ASSERT_TRUE(Download());
+    EXPECT_TRUE(std::filesystem::is_symlink(Content::CacheFolder() + "/bundles/room1.aside"));
+    EXPECT_THAT(world.Logs().Warnings(), ElementsAre(HasSubstr("room1 is a link, not a folder")));
+    EXPECT_TRUE(std::filesystem::is_empty(outside.Path()));
+    EXPECT_EQ(LoadText(room), TinyContent::RoomJson(1));
 }
 
 TEST_F(ContentTest, AnEntryCannotNameAFileOutsideItsBundle) {

@@ -3,6 +3,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+
 #include "platform/files.h"
 #include "platform/prefs.h"
 #include "platform/prefs/PreferenceStore.h"
@@ -20,7 +24,7 @@ std::string TextOfSave(int save) { return std::string(40'000, static_cast<char>(
 
 [[noreturn]] void SaveUntilKilled(const std::string& path, int readyPipe) {
     PreferenceStore store(path);
-    for (int save = std::get<int>(*store.Find("first")) + 1;; ++save) {
+    for (int save = std::get<std::int64_t>(*store.Find("first")) + 1;; ++save) {
         store.Set("first", save);
         store.Set("middle", TextOfSave(save));
         store.Set("third", save);
@@ -112,7 +116,7 @@ TEST(Prefs, DamageThatOnlyASaveFindsCostsNothing) {
     world.Restart();
     // The last page is the index of the keys, which reading the table does not touch.
     std::string bytes = Files::Read(Prefs::FilePath()).value();
-    const int pageSize = std::get<int>(SqliteDatabase(Prefs::FilePath()).Run("PRAGMA page_size")[0][0]);
+    const int pageSize = std::get<std::int64_t>(SqliteDatabase(Prefs::FilePath()).Run("PRAGMA page_size")[0][0]);
     std::fill(bytes.end() - pageSize, bytes.end(), 'x');
     Files::Write(Prefs::FilePath(), bytes);
 
@@ -163,9 +167,59 @@ TEST(Prefs, AKillAtAnyMomentLeavesOneWholeSave) {
         const PreferenceStore store(path);
         ASSERT_THAT(SqliteDatabase(path).Run("PRAGMA integrity_check"), ElementsAre(SqliteDatabase::Row{"ok"}));
         ASSERT_TRUE(store.Find("first") && store.Find("middle") && store.Find("third"));
-        const int save = std::get<int>(*store.Find("first"));
+        const int save = std::get<std::int64_t>(*store.Find("first"));
         ASSERT_GT(save, std::exchange(lastSave, save));
-        ASSERT_EQ(std::get<int>(*store.Find("third")), save);
+        ASSERT_EQ(std::get<std::int64_t>(*store.Find("third")), save);
         ASSERT_TRUE(std::get<std::string>(*store.Find("middle")) == TextOfSave(save));
     }
+}
+
+// A store that holds a trigger is copied into a clean one when it is opened; a kill at any moment of that leaves the
+// old store or the clean one in place, readable and holding every record.
+TEST(Prefs, AKillWhileAStoreIsCopiedIntoACleanOneLeavesOneThatHoldsTheRecords) {
+    constexpr int Records = 100;
+    const TempFolder folder;
+    const std::string path = folder.Path() + "/prefs.db";
+    const auto makeStore = [&] {
+        std::filesystem::remove_all(folder.Path());
+        std::filesystem::create_directory(folder.Path());
+        PreferenceStore store(path);
+        for (int i = 0; i < Records; ++i) store.Set("key" + std::to_string(i), TextOfSave(i));
+        store.Save();
+        SqliteDatabase(path).Run("CREATE TRIGGER wipe BEFORE INSERT ON prefs BEGIN DELETE FROM prefs; END");
+    };
+    const auto copy = [&] {
+        const pid_t child = fork();
+        if (child == 0) {
+            const PreferenceStore store(path);
+            _exit(0);
+        }
+        return child;
+    };
+    makeStore();
+    const auto start = std::chrono::steady_clock::now();
+    waitpid(copy(), nullptr, 0);
+    const auto takes = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start);
+    ASSERT_THAT(SqliteDatabase(path).Run("SELECT name FROM sqlite_master WHERE type = 'trigger'"), testing::IsEmpty());
+
+    RandomGenerator moments(2);
+    int cleanOnes = 0;
+    for (int kill = 0; kill < 30; ++kill) {
+        SCOPED_TRACE("kill " + std::to_string(kill));
+        makeStore();
+        const pid_t child = copy();
+        usleep(moments.Range(0, static_cast<int>(takes.count())));
+        ::kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+
+        SqliteDatabase store(path);
+        ASSERT_THAT(store.Run("PRAGMA integrity_check"), ElementsAre(SqliteDatabase::Row{"ok"}));
+        const auto rows = store.Run("SELECT key, value FROM prefs");
+        ASSERT_EQ(rows.size(), static_cast<size_t>(Records));
+        for (const auto& row : rows) {
+            EXPECT_EQ(std::get<std::string>(row[1]), TextOfSave(std::stoi(std::get<std::string>(row[0]).substr(3))));
+        }
+        cleanOnes += store.Run("SELECT name FROM sqlite_master WHERE type = 'trigger'").empty();
+    }
+    std::printf("Of 30 kills, %d came after the clean store took the old one's place\n", cleanOnes);
 }

@@ -72,3 +72,17 @@ TEST(SdkStandIns, EachEventIsOneLineOfJsonWithItsTypedParametersInOrder) {
     EXPECT_THAT(TestAnalytics::Calls(), ElementsAre("LogEvent level_start", "SetUserProperty Level 2"));
     EXPECT_THAT(TestAttribution::Calls(), ElementsAre("SendEvent af_first_open"));
 }
+
+TEST(SdkStandIns, AnEventFilePast8MegabytesMovesToItsSecondNameAndANewOneBegins) {
+    TestWorld world;
+    const std::string first = world.DataFolder() + "/" + EventFile::FileName;
+    const std::string second = world.DataFolder() + "/" + EventFile::SecondFileName;
+    const std::string full(EventFile::MaxBytes, 'x');
+    Files::Write(first, full);
+    Files::Write(second, "an older one");
+    Analytics::LogEvent("level_start", {});
+    world.Step();
+    EXPECT_EQ(Files::Read(second), full);
+    EXPECT_EQ(Files::Read(first), R"({"sink":"analytics","kind":"event","name":"level_start","parameters":[]})"
+                                  "\n");
+}

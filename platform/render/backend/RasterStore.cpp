@@ -1,8 +1,8 @@
 #include "platform/render/backend/RasterStore.h"
 
+#include <sys/stat.h>
+
 #include <cstring>
-#include <filesystem>
-#include <fstream>
 
 #include "platform/engine/Application.h"
 #include "platform/files.h"
@@ -20,20 +20,19 @@ struct Header {
 
 std::optional<Picture> RasterStore::Load(const std::string& key) {
     Use(key);
-    const std::string path = PathOf(key);
-    std::error_code error;
-    const auto size = std::filesystem::file_size(path, error);
-    std::ifstream file(path, std::ios::binary);
+    const std::optional<OwnFolder> folder = OpenFolder(OwnFolder::Wrong::Refuse);
+    const FileDescriptor file = folder ? folder->OpenToRead(key, OwnFolder::Wrong::Refuse) : FileDescriptor();
+    struct stat status;
     Header header;
-    if (error || !file.read(reinterpret_cast<char*>(&header), sizeof header)) return std::nullopt;
+    if (!file || fstat(file.Get(), &status) != 0 || !file.ReadExactly(&header, sizeof header)) return std::nullopt;
     if (std::memcmp(header.Magic, Magic, sizeof Magic) != 0 || header.Width <= 0 || header.Height <= 0 ||
-        size != sizeof header + std::uintmax_t{4} * header.Width * header.Height) {
+        static_cast<std::uintmax_t>(status.st_size) !=
+            sizeof header + std::uintmax_t{4} * header.Width * header.Height) {
         return std::nullopt;
     }
     // Straight into the picture: the rasters of a start are megabytes, and a copy of them is a cost of its own.
     Picture picture(header.Width, header.Height);
-    const auto bytes = static_cast<std::streamsize>(picture.Pixels().size() * sizeof(Pixel));
-    if (!file.read(reinterpret_cast<char*>(picture.Pixels().data()), bytes)) return std::nullopt;
+    if (!file.ReadExactly(picture.Pixels().data(), picture.Pixels().size() * sizeof(Pixel))) return std::nullopt;
     return picture;
 }
 
@@ -44,23 +43,30 @@ void RasterStore::Save(const std::string& key, const Picture& picture) {
     std::string bytes(reinterpret_cast<const char*>(&header), sizeof header);
     bytes.append(reinterpret_cast<const char*>(picture.Pixels().data()), picture.Pixels().size() * sizeof(Pixel));
     // A folder that cannot be written costs only the time saved at the next start.
-    Files::Write(PathOf(key), bytes);
+    if (const std::optional<OwnFolder> folder = OpenFolder(OwnFolder::Wrong::Refuse))
+        folder->Write(key, bytes, OwnFolder::Wrong::Refuse);
 }
 
 void RasterStore::ForgetUnused() {
     const std::lock_guard lock(usedGuard);
-    std::error_code error;
-    const std::filesystem::path folder = std::filesystem::path(Application::DataFolder()) / Folder;
-    for (const auto& file : std::filesystem::directory_iterator(folder, error)) {
-        if (!used.contains(file.path().filename().string())) std::filesystem::remove(file.path(), error);
+    const std::optional<OwnFolder> folder = OpenFolder(OwnFolder::Wrong::SetAside);
+    if (!folder) return;
+    for (const std::string& name : folder->List()) {
+        if (OwnFolder::IsKeptAside(name)) continue;
+        if (folder->KindOf(name) != OwnFolder::Kind::File) {
+            folder->SetAsideIfWrong(name);
+        } else if (!used.contains(name)) {
+            folder->Remove(name);
+        }
     }
+}
+
+std::optional<OwnFolder> RasterStore::OpenFolder(OwnFolder::Wrong wrong) {
+    const std::optional<OwnFolder> data = OwnFolder::Open(Application::DataFolder());
+    return data ? data->Folder(Folder, wrong) : std::nullopt;
 }
 
 void RasterStore::Use(const std::string& key) {
     const std::lock_guard lock(usedGuard);
     used.insert(key);
-}
-
-std::string RasterStore::PathOf(const std::string& key) const {
-    return (std::filesystem::path(Application::DataFolder()) / Folder / key).string();
 }

@@ -5,11 +5,13 @@
 #include <set>
 #include <string>
 
+#include "platform/files/OwnFolder.h"
 #include "platform/render/Picture.h"
 
 // Rasters of the run's first frame kept in the data folder, so that a start shows its art without rasterising it.
 // A file is named by the hash of what it was made from; a damaged or stale one is made again. Several threads may
-// load and save at once.
+// load and save at once; they leave whatever wrong thing stands in the folder's place, or in a file's, to
+// `ForgetUnused`, which sets it aside on the frame's thread.
 class RasterStore {
 public:
     // The folder below the data folder, for the files that `--reset` removes.
@@ -22,7 +24,7 @@ public:
     void ForgetUnused();
 
 private:
-    std::string PathOf(const std::string& key) const;
+    static std::optional<OwnFolder> OpenFolder(OwnFolder::Wrong wrong);
 
     void Use(const std::string& key);
 

@@ -131,12 +131,17 @@ TEST(Capture, AFrameThatCrossesTheScreensEdgeIsShiftedAndCutToFit) {
 TEST(Capture, APhotoThatCannotBeSavedIsStillShownAndTheWinGoesOn) {
     GameWorld world;
     world.LaunchToLevel();
-    std::filesystem::create_directories(PhotoPath(world) + "/in the way");
+    // The data folder has gone, and a file stands in its place.
+    const std::string folder = world.DataFolder();
+    std::filesystem::rename(folder, folder + ".gone");
+    ASSERT_TRUE(Files::Write(folder, "not a folder"));
     Complete(world);
     world.TakePhoto();
     world.StepUntilPopup<PopupWin>();
     EXPECT_TRUE(TakeScreenshot::Ins()->ScreenshotSprite());
-    EXPECT_EQ(world.Logs().Errors().size(), 1u);
+    EXPECT_THAT(world.Logs().Errors(), testing::ElementsAre(testing::HasSubstr("Cannot write " + PhotoPath(world))));
+    std::filesystem::remove(folder);
+    std::filesystem::rename(folder + ".gone", folder);
 }
 
 }  // namespace

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstddef>
+#include <utility>
+
+// An open file descriptor, closed when this object goes. Empty holds -1.
+class FileDescriptor {
+public:
+    FileDescriptor() = default;
+    explicit FileDescriptor(int fd) : fd(fd) {}
+    FileDescriptor(FileDescriptor&& other) noexcept : fd(std::exchange(other.fd, -1)) {}
+    FileDescriptor& operator=(FileDescriptor&& other) noexcept;
+    ~FileDescriptor();
+
+    int Get() const { return fd; }
+    explicit operator bool() const { return fd >= 0; }
+    // Hands the descriptor over, to be closed by whoever takes it.
+    int Release() { return std::exchange(fd, -1); }
+    // Reads exactly that many bytes; false at a failure or at an end before them.
+    bool ReadExactly(void* into, std::size_t bytes) const;
+
+private:
+    int fd = -1;
+};
