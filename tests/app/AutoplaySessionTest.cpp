@@ -12,6 +12,7 @@
 #include "platform/content.h"
 #include "platform/render.h"
 #include "platform/reachability.h"
+#include "platform/remoteconfig.h"
 #include "platform/settings.h"
 #include "play/content/RoomData.h"
 #include "shell/content/Assets.h"
@@ -91,6 +92,16 @@ TEST_F(AutoplaySessionTest, TakesANewPlayerThroughTwoLevelsWithTheirPremiumStage
     // Two wins, the nine rooms downloaded between them and the first day of the login calendar.
     EXPECT_EQ(report.Coins, 2 * 20 + 9 * 2 + 50);
     EXPECT_EQ(world.Logs().Count("Failed."), 0);
+}
+
+TEST_F(AutoplaySessionTest, WinsThreeLevelsWhateverRoomsAndSnapDistanceTheRemoteConfigurationNames) {
+    TestRemoteConfig::Script().Values = {
+        {"level_config", R"({"LevelConfigs":[{"Id":9999},{"Id":-7},{"Id":2},{"Id":3},{"Id":4},{"Id":5},{"Id":6},
+            {"Id":7},{"Id":8},{"Id":9},{"Id":10},{"Id":11},{"Id":12},{"Id":13},{"Id":14},{"Id":15}]})"},
+        {"snap_distance", "0"}};
+    Play(3);
+    EXPECT_EQ(report.Failure, "");
+    EXPECT_EQ(report.LevelsWon, 3);
 }
 
 TEST_F(AutoplaySessionTest, SkipsTheOffersThatNeitherATicketNorAnAdvertCanPayFor) {

@@ -15,6 +15,7 @@
 #include "platform/text.h"
 #include "play/content/RoomData.h"
 #include "play/level/LevelManager.h"
+#include "shell/GameConf.h"
 #include "shell/Bootstrapper.h"
 #include "shell/transitions/LoadSceneManager.h"
 #include "tests/support/GameWorld.h"
@@ -224,7 +225,42 @@ std::string AnimationWithALongChain() {
     return R"({"Parts":[)" + parts + "]}";
 }
 
+// The shipped remote configuration with some of its keys given other values.
+void ServeRemoteKeys(BadInputTest& test, const std::map<std::string, std::string>& changed) {
+    std::map<std::string, std::string> values;
+    ASSERT_TRUE(Records::ReadFile(DefaultContentFolder() + "/remote_config.json", values));
+    for (const auto& [key, value] : changed) values[key] = value;
+    std::string text;
+    for (const auto& [key, value] : values) text += (text.empty() ? "{" : ",") + Json::Quote(key) + ":" + Json::Quote(value);
+    const std::string path = test.World().DataFolder() + "/hostile_remote_config.json";
+    Files::Write(path, text + "}");
+    Settings::Set("remoteconfig.file", path);
+}
+
+// Level 1 plays as shipped: its room, and a drop on the silhouette lands.
+void PlaysTheShippedLevelOne(BadInputTest& test) {
+    EXPECT_EQ(GameConf::Ins().LevelConfigArray.LevelConfigs.at(1).Id, 1);
+    EXPECT_EQ(GameConf::Ins().SnapDistance, 1.0f);
+    EXPECT_TRUE(test.World().Player().PlaceNext());
+}
+
 }  // namespace
+
+TEST_F(BadInputTest, HostileRemoteValues) {
+    const Case cases[] = {
+        {"a remote level order naming rooms the catalogue lacks",
+         [](BadInputTest& test) {
+             ServeRemoteKeys(test, {{"level_config", R"({"LevelConfigs":[{"Id":0},{"Id":9999},{"Id":-7},{"Id":3},
+                 {"Id":4},{"Id":5},{"Id":6},{"Id":7},{"Id":8},{"Id":9},{"Id":10},{"Id":11},{"Id":12},{"Id":13},
+                 {"Id":14},{"Id":15}]})"}});
+         },
+         "names room 9999 at level 2", Goal::LevelOnePlayable, true, 1, PlaysTheShippedLevelOne},
+        {"a remote snap distance of 0",
+         [](BadInputTest& test) { ServeRemoteKeys(test, {{"snap_distance", "0"}}); },
+         "The remote \"snap_distance\", 0, is below 0.1", Goal::LevelOnePlayable, true, 1, PlaysTheShippedLevelOne},
+    };
+    for (const Case& c : cases) Run(c);
+}
 
 TEST_F(BadInputTest, TheStoreAndItsRecords) {
     const Case cases[] = {
