@@ -82,6 +82,15 @@ Killed)
 HungUp)
     expect_kept_after HUP
     ;;
+RefusedSetting)
+    # Outside its range, as a value that is not of its type, a setting stops the run before it starts.
+    for setting in autoplay.stall_seconds=1e308 autoplay.stall_seconds=0 ads.seconds=1e308 log.level=loud; do
+        status=0
+        play --set "$setting" 2>"$work/errors" || status=$?
+        ((status == 2)) || fail "--set $setting ended with $status, not 2"
+        grep -q "^talvoren: --set $setting was refused" "$work/errors" || fail "no refusal of $setting"
+    done
+    ;;
 CutShort)
     expect_failure "autoplay was stopped on the loading screen" --frames 30
     ;;
