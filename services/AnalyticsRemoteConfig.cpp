@@ -42,7 +42,8 @@ std::shared_ptr<T> ReadRemoteRecord(const std::string& key) {
 // Levels past the end of a shorter order, or of rooms the catalogue lacks, could not load.
 bool CoversCatalogue(const LevelConfigArray& order) {
     const auto assets = Assets::Ins();
-    const int rooms = assets ? assets->LevelCount() : 0;
+    if (!assets) return true;
+    const int rooms = assets->LevelCount();
     if (std::ssize(order.LevelConfigs) < rooms) {
         Log::Error(Format(
             "The remote level order has {0} levels, fewer than the {1} rooms of the catalogue: the order in force stays",
@@ -50,9 +51,7 @@ bool CoversCatalogue(const LevelConfigArray& order) {
         return false;
     }
     std::set<int> ids;
-    if (assets) {
-        for (const LevelData& level : assets->levelDataArray) ids.insert(level.Id);
-    }
+    for (const LevelData& level : assets->levelDataArray) ids.insert(level.Id);
     for (size_t index = 0; index < order.LevelConfigs.size(); ++index) {
         const int id = order.LevelConfigs[index].Id;
         if (ids.contains(id)) continue;
