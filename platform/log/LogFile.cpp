@@ -1,9 +1,12 @@
 #include "platform/log/LogFile.h"
 
+#include <filesystem>
+
 LogFile::LogFile(std::string path, long maxBytes)
     : path(std::move(path)),
       maxBytes(maxBytes),
       file(std::fopen(this->path.c_str(), "a")),
+      echo(file ? std::filesystem::path(this->path).filename().string() : ""),
       redirect([this](LogLevel level, std::string_view message) { Write(level, message); }) {
     if (!file) Log::Warning("Cannot open the log file " + this->path);
 }
@@ -13,7 +16,7 @@ LogFile::~LogFile() {
 }
 
 void LogFile::Write(LogLevel level, std::string_view message) {
-    Log::WriteToConsole(level, message);
+    echo.Write(level, message);
     if (file && std::ftell(file) >= maxBytes) {
         std::fclose(file);
         std::rename(path.c_str(), (path + ".1").c_str());

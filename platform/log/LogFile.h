@@ -4,8 +4,10 @@
 #include <string>
 
 #include "platform/log/Log.h"
+#include "platform/log/TerminalEcho.h"
 
-// While it exists, log lines go to stderr and to a file. A full file moves to "<path>.1", replacing the one before.
+// While it exists, log lines go to a file and, each kind a few times at most, to stderr. A full file moves to
+// "<path>.1", replacing the one before.
 class LogFile {
 public:
     static constexpr const char* DefaultName = "talvoren.log";
@@ -19,5 +21,6 @@ private:
     std::string path;
     long maxBytes;
     std::FILE* file;
+    TerminalEcho echo;
     Log::Redirect redirect;
 };
