@@ -45,9 +45,10 @@ bool CoversCatalogue(const LevelConfigArray& order) {
     if (!assets) return true;
     const int rooms = assets->LevelCount();
     if (std::ssize(order.LevelConfigs) < rooms) {
-        Log::Error(Format(
-            "The remote level order has {0} levels, fewer than the {1} rooms of the catalogue: the order in force stays",
-            order.LevelConfigs.size(), rooms));
+        Log::Error(
+            Format("The remote level order has {0} levels, fewer than the {1} rooms of the catalogue: the order in "
+                   "force stays",
+                   order.LevelConfigs.size(), rooms));
         return false;
     }
     std::set<int> ids;
@@ -55,9 +56,10 @@ bool CoversCatalogue(const LevelConfigArray& order) {
     for (size_t index = 0; index < order.LevelConfigs.size(); ++index) {
         const int id = order.LevelConfigs[index].Id;
         if (ids.contains(id)) continue;
-        Log::Error(Format("The remote level order names room {0} at level {1}, a room the catalogue lacks: the order "
-                          "in force stays",
-                          id, index + 1));
+        Log::Error(
+            Format("The remote level order names room {0} at level {1}, a room the catalogue lacks: the order "
+                   "in force stays",
+                   id, index + 1));
         return false;
     }
     return true;

@@ -22,7 +22,8 @@ RoutineHandle Uncover() { return LoadSceneManager::Ins()->Transition()->Open(); 
 // The failure result of the level's download popup, so that a press that led nowhere is not left unexplained.
 void TellLoadFailed(int levelIndex) {
     const LevelData* level = Assets::Ins()->GetLevelData(LevelManager::Ins()->WrapLevelIndex(levelIndex));
-    UIManager::Ins()->Open<PopupDownloadLevel>()->InitLoadFailure({level ? level->RoomDataReference : ContentReference{}});
+    UIManager::Ins()->Open<PopupDownloadLevel>()->InitLoadFailure(
+        {level ? level->RoomDataReference : ContentReference{}});
 }
 
 void ShowGameScreen() {

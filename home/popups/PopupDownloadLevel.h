@@ -32,7 +32,7 @@ public:
     void OnDownloadProcress(int current, int total, float progress);
     // Credits the coins at once; the counters learn of them when the first one lands.
     void OnDownloadComplete(int successCount);
-    // Straight to the failure result, for a level whose room would not load although nothing was left to download.
+    // Straight to the failure result, for a level whose room would not load.
     void InitLoadFailure(std::vector<ContentReference> references);
     void OnCollectReward();
     void OnFirstCoinFinish();

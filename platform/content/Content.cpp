@@ -20,7 +20,7 @@ struct LoadedAssets {
 };
 
 struct DownloadTally {
-    // Each check or download holds a copy while it runs; this one outlives neither the run nor them.
+    // Each check or download holds a copy while it runs, so another owner than this one means one is under way.
     std::shared_ptr<const bool> underWay = std::make_shared<const bool>(true);
     int completed = 0;
     int failed = 0;

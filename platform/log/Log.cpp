@@ -138,7 +138,8 @@ void WriteToConsole(LogLevel level, std::string_view message) {
     if (level < ConsoleLevel()) return;
     static const bool isTerminal = isatty(fileno(stderr)) == 1;
     // The terminal's colours are control bytes of our own, added once the message's are escaped.
-    const std::string line = isTerminal ? Line(level, ForTerminal(Escaped(Shortened(message)))) : FormatLine(level, message);
+    const std::string line =
+        isTerminal ? Line(level, ForTerminal(Escaped(Shortened(message)))) : FormatLine(level, message);
     std::fputs(line.c_str(), stderr);
 }
 

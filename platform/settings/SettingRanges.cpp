@@ -18,7 +18,7 @@ constexpr std::string_view SecondsSettings[] = {"ads.seconds", "appopen.seconds"
 constexpr std::string_view ConsentWords[] = {"unknown", "yes", "no"};
 constexpr std::string_view LevelWords[] = {"info", "warning", "error"};
 const std::map<std::string_view, std::span<const std::string_view>> WordSettings = {{"ads.consent", ConsentWords},
-                                                                                   {"log.level", LevelWords}};
+                                                                                    {"log.level", LevelWords}};
 
 std::string Listed(std::span<const std::string_view> words) {
     std::string list;

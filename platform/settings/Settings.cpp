@@ -36,7 +36,8 @@ struct SettingValues {
             else if (!IsOfTheSameType(member.Value, found->second))
                 Log::Error("Setting '" + member.Name + "' in " + path + " is not of its type; it keeps its default");
             else if (const auto problem = SettingRanges::Problem(member.Name, member.Value))
-                Log::Error("Setting '" + member.Name + "' in " + path + " is not " + *problem + "; it keeps its default");
+                Log::Error("Setting '" + member.Name + "' in " + path + " is not " + *problem +
+                           "; it keeps its default");
             else
                 found->second = member.Value;
         }

@@ -157,7 +157,8 @@ RoomDataPtr RoomData::Load(const std::string& path) {
             Format("it has {0} stickers, more than the {1} a room may have", stickers.size(), MaxStickers));
     }
     if (const std::optional<std::string> far = FindOutOfReach(*room)) {
-        source.Problems.push_back(Format("its {0} lies beyond the {1} world units a room may reach", *far, MaxWorldUnits));
+        source.Problems.push_back(
+            Format("its {0} lies beyond the {1} world units a room may reach", *far, MaxWorldUnits));
     }
     if (!source.Problems.empty()) {
         Log::Error(Format("{0} is not a playable room: {1}", path, source.Problems.front()));

@@ -18,8 +18,8 @@
 #include "platform/text.h"
 #include "play/content/RoomData.h"
 #include "play/level/LevelManager.h"
-#include "shell/GameConf.h"
 #include "shell/Bootstrapper.h"
+#include "shell/GameConf.h"
 #include "shell/transitions/LoadSceneManager.h"
 #include "tests/support/GameWorld.h"
 #include "tests/support/LevelDownloads.h"
@@ -234,7 +234,8 @@ void ServeRemoteKeys(BadInputTest& test, const std::map<std::string, std::string
     ASSERT_TRUE(Records::ReadFile(DefaultContentFolder() + "/remote_config.json", values));
     for (const auto& [key, value] : changed) values[key] = value;
     std::string text;
-    for (const auto& [key, value] : values) text += (text.empty() ? "{" : ",") + Json::Quote(key) + ":" + Json::Quote(value);
+    for (const auto& [key, value] : values)
+        text += (text.empty() ? "{" : ",") + Json::Quote(key) + ":" + Json::Quote(value);
     const std::string path = test.World().DataFolder() + "/hostile_remote_config.json";
     Files::Write(path, text + "}");
     Settings::Set("remoteconfig.file", path);
@@ -365,7 +366,9 @@ TEST_F(BadInputTest, HostileRemoteValues) {
          },
          "names room 9999 at level 2", Goal::LevelOnePlayable, true, 1, PlaysTheShippedLevelOne},
         {"a remote snap distance of 0",
-         [](BadInputTest& test) { ServeRemoteKeys(test, {{"snap_distance", "0"}}); },
+         [](BadInputTest& test) {
+             ServeRemoteKeys(test, {{"snap_distance", "0"}});
+         },
          "The remote \"snap_distance\", 0, is below 0.1", Goal::LevelOnePlayable, true, 1, PlaysTheShippedLevelOne},
     };
     for (const Case& c : cases) Run(c);

@@ -152,8 +152,12 @@ TEST_F(TimesTest, ASerializableTimeNamesTheSameMomentInAnotherZoneAndParsesOnce)
 TEST(DateTimeExtensions, ADateIsPlausibleFromTwoThousandToTwentyYearsAfterTheBuild) {
     const DateTime now = DeviceClock::Now().Date();
     const std::pair<DateTime, bool> dates[] = {
-        {DateTime(1999, 12, 31, 23, 59, 59), false}, {DateTime(2000, 1, 1), true}, {now, true},
-        {now.AddDays(19 * 365), true}, {now.AddDays(21 * 366), false}, {DateTime(9999, 12, 31), false},
+        {DateTime(1999, 12, 31, 23, 59, 59), false},
+        {DateTime(2000, 1, 1), true},
+        {now, true},
+        {now.AddDays(19 * 365), true},
+        {now.AddDays(21 * 366), false},
+        {DateTime(9999, 12, 31), false},
         {DateTime::MinValue(), false},
     };
     for (const auto& [date, isPlausible] : dates) {

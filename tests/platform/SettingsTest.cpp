@@ -60,13 +60,20 @@ TEST(Settings, AnOverrideOutsideTheSettingsRangeIsRefusedAndTheValueInForceStays
         bool isTaken;
     };
     const Case cases[] = {
-        {"autoplay.stall_seconds", "1e308", false}, {"autoplay.stall_seconds", "0", false},
-        {"autoplay.stall_seconds", "-5", false},    {"autoplay.stall_seconds", "86401", false},
-        {"autoplay.stall_seconds", "86400", true},  {"autoplay.stall_seconds", "0.25", true},
-        {"ads.seconds", "1e308", false},            {"review.seconds", "0.01", true},
-        {"log.level", "loud", false},               {"log.level", "Info", false},
-        {"log.level", "error", true},               {"ads.consent", "maybe", false},
-        {"ads.consent", "yes", true},               {"store.url", "anything at all", true},
+        {"autoplay.stall_seconds", "1e308", false},
+        {"autoplay.stall_seconds", "0", false},
+        {"autoplay.stall_seconds", "-5", false},
+        {"autoplay.stall_seconds", "86401", false},
+        {"autoplay.stall_seconds", "86400", true},
+        {"autoplay.stall_seconds", "0.25", true},
+        {"ads.seconds", "1e308", false},
+        {"review.seconds", "0.01", true},
+        {"log.level", "loud", false},
+        {"log.level", "Info", false},
+        {"log.level", "error", true},
+        {"ads.consent", "maybe", false},
+        {"ads.consent", "yes", true},
+        {"store.url", "anything at all", true},
     };
     for (const Case& c : cases) {
         world.Logs().Clear();
@@ -88,8 +95,8 @@ TEST(Settings, AValueOnDiskOutsideItsRangeKeepsTheDefaultWithOneLine) {
     EXPECT_EQ(Settings::GetString("log.level"), "warning");
     EXPECT_EQ(Settings::GetFloat("review.seconds"), 2.0f);
     EXPECT_THAT(world.Logs().Errors(),
-                testing::ElementsAre(testing::HasSubstr("'autoplay.stall_seconds'"), testing::HasSubstr("'ads.seconds'"),
-                                     testing::HasSubstr("'log.level' in")));
+                testing::ElementsAre(testing::HasSubstr("'autoplay.stall_seconds'"),
+                                     testing::HasSubstr("'ads.seconds'"), testing::HasSubstr("'log.level' in")));
 }
 
 TEST(Settings, EveryShippedDefaultLiesWithinItsRange) {

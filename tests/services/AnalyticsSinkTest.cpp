@@ -3,12 +3,12 @@
 #include "platform/analytics.h"
 #include "platform/prefs.h"
 #include "platform/remoteconfig.h"
+#include "platform/text.h"
 #include "play/level/LevelManager.h"
 #include "services/AnalyticsManager.h"
 #include "services/AttributionManager.h"
 #include "services/ads/AdsManager.h"
 #include "services/ads/MediationManager.h"
-#include "platform/text.h"
 #include "tests/support/EventLines.h"
 #include "tests/support/GameWorld.h"
 

@@ -89,7 +89,8 @@ TEST(RemoteConfig, ALateSuccessStillReplacesTheRecordsAndTheAdvertsStartOnlyAfte
 }
 
 TEST(RemoteConfig, AnUnreadableSnapDistanceEndsTheApplyAfterTheFourKeysBeforeIt) {
-    for (const char* snap : {"near", "NaN", "Infinity", "-inf", "1e39", "", "1,5", "0x1p3", "0", "-2", "0.099", "1e-30"}) {
+    for (const char* snap :
+         {"near", "NaN", "Infinity", "-inf", "1e39", "", "1,5", "0x1p3", "0", "-2", "0.099", "1e-30"}) {
         SCOPED_TRACE(snap);
         GameWorld world;
         Serve({{"interstitial_config", InterstitialPolicy},
@@ -213,9 +214,9 @@ TEST(RemoteConfig, ALevelOrderNamingARoomTheCatalogueLacksIsRefusedAndTheLaterKe
         const std::string before = Records::ToJson(GameConf::Ins().LevelConfigArray);
         ASSERT_TRUE(world.StepUntil(IsApplied));
         EXPECT_EQ(Records::ToJson(GameConf::Ins().LevelConfigArray), before);
-        EXPECT_THAT(world.Logs().Errors(),
-                    ElementsAre(HasSubstr(Format("names room {0} at level {1}, a room the catalogue lacks", c.id,
-                                                 c.level))));
+        EXPECT_THAT(
+            world.Logs().Errors(),
+            ElementsAre(HasSubstr(Format("names room {0} at level {1}, a room the catalogue lacks", c.id, c.level))));
         EXPECT_EQ(GameConf::Ins().SnapDistance, 0.1f) << "the later keys still apply";
     }
 }

@@ -84,7 +84,7 @@ TEST(Log, EscapesBytesThatAreNotUtf8AndCutsLongOutsideTextSayingWhere) {
     const std::string date(10'000, '7');
     const Case cases[] = {
         {"Zoë 日本 🎲", "[info] Zoë 日本 🎲\n"},
-        {"a\xff" "b", "[info] a\\xFFb\n"},
+        {"a\xff-b", "[info] a\\xFF-b\n"},
         {"cut \xc3", "[info] cut \\xC3\n"},
         {"overlong \xc0\xaf", "[info] overlong \\xC0\\xAF\n"},
         {"half \xed\xa0\x80", "[info] half \\xED\\xA0\\x80\n"},
@@ -114,12 +114,13 @@ TEST(LogFile, TheTerminalShowsEachKindOfLineAFewTimesAndThenHowManyMoreTheFileHo
     }
     const std::string shown = testing::internal::GetCapturedStderr();
     std::vector<std::string> lines;
-    for (std::istringstream text(shown); std::getline(text, lines.emplace_back());) {}
-    lines.pop_back();
+    std::istringstream text(shown);
+    for (std::string line; std::getline(text, line);) lines.push_back(line);
     EXPECT_EQ(lines.size(), 3u * 3 + 1 + 3) << shown;
     EXPECT_EQ(std::ranges::count(lines, "[warning] No sticker option found!"), 3) << shown;
-    EXPECT_THAT(lines, testing::Contains("[warning] Cannot download 'file2.json' of bundle \"room2\": HTTP 402 ... and 7 "
-                                         "more like it in game.log"));
+    EXPECT_THAT(lines,
+                testing::Contains("[warning] Cannot download 'file2.json' of bundle \"room2\": HTTP 402 ... and 7 "
+                                  "more like it in game.log"));
     EXPECT_EQ(lines.back(), "[error] Download failed. ... and 7 more like it in game.log");
     EXPECT_EQ(std::ranges::count(lines, "[error] Something else"), 1);
 

@@ -143,7 +143,8 @@ TEST_F(RoomDataTest, APositionOrSizeOutOfReachIsRefusedNamingItAndTheLimit) {
 TEST_F(RoomDataTest, AFileOverTheLimitIsRefusedUnreadWithOneLine) {
     const std::string huge(RoomData::MaxFileBytes + 1, ' ');
     EXPECT_FALSE(Load(R"({"Stages":[)" + Stage + "," + Stage + "]}" + huge));
-    EXPECT_THAT(world.Logs().Errors(), ElementsAre(AllOf(HasSubstr("room.json has"), HasSubstr("more than the 16 MB"))));
+    EXPECT_THAT(world.Logs().Errors(),
+                ElementsAre(AllOf(HasSubstr("room.json has"), HasSubstr("more than the 16 MB"))));
 
     // A file beside it stands for a missing one.
     Files::Write(folder + "/big.svg", R"(<svg width="80" height="40"/>)" + huge);
