@@ -49,10 +49,9 @@ EngineOptions OptionsFor(const CommandLine& line) {
     return options;
 }
 
-// The terminal shows the lines from this level up; the log file keeps them all.
+// The terminal shows the lines from this level up; the log file keeps them all. The setting's range is the names.
 void ShowLogLevel(const std::string& name) {
-    if (const std::optional<LogLevel> level = Log::LevelNamed(name)) return Log::SetConsoleLevel(*level);
-    Log::Warning(Format("log.level \"{0}\" is none of info, warning and error; the terminal shows warnings", name));
+    if (const std::optional<LogLevel> level = Log::LevelNamed(name)) Log::SetConsoleLevel(*level);
 }
 
 void Play(const CommandLine& line, AutoplayReport& report) {

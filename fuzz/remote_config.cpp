@@ -77,7 +77,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         Fuzz::Expect(json && after == Keyed[i].readAnew(*json),
                      std::string(Keyed[i].key) + ": the record in force is the one before or a complete new one");
     }
-    Fuzz::Expect(std::isfinite(GameConf::Ins().SnapDistance), "the snap distance is finite");
+    Fuzz::Expect(std::isfinite(GameConf::Ins().SnapDistance) && GameConf::Ins().SnapDistance >= 0.1f,
+                 "the snap distance is finite and lets a drop land");
     Fuzz::Expect(!GameConf::Ins().LevelConfigArray.LevelConfigs.empty(), "the level order is a record of levels");
     return 0;
 }

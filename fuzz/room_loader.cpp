@@ -1,5 +1,6 @@
 // Room loader: any text as a room file, in a folder that holds two sprites and an animation.
 #include <algorithm>
+#include <cmath>
 
 #include "fuzz/FuzzCheck.h"
 #include "platform/files.h"
@@ -58,6 +59,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         for (const StickerGroupData& group : stage.Groups) {
             for (const StickerData& sticker : group.Stickers) {
                 Fuzz::Expect(sticker.StickerSprite && sticker.OutlineSprite, "every sticker has its two sprites");
+                Fuzz::Expect(std::fabs(sticker.LocalPos.x) <= RoomData::MaxWorldUnits &&
+                                 std::fabs(sticker.LocalPos.y) <= RoomData::MaxWorldUnits,
+                             "every sticker lies within reach");
             }
         }
     }

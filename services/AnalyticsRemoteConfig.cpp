@@ -2,6 +2,7 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <set>
 
 #include "platform/log.h"
 #include "platform/records.h"
@@ -18,6 +19,8 @@ namespace {
 
 // Every run asks the server for fresh values.
 constexpr double CacheExpirySeconds = 0;
+// A drop lands only nearer than this to its silhouette, so a smaller one would leave every level unwinnable.
+constexpr float SmallestSnapDistance = 0.1f;
 
 // A new record from the key's JSON; nothing for an empty value, which keeps the record in force.
 template <class T>
@@ -36,16 +39,39 @@ std::shared_ptr<T> ReadRemoteRecord(const std::string& key) {
     return record;
 }
 
-// Levels past the end of a shorter order could not load.
+// Levels past the end of a shorter order, or of rooms the catalogue lacks, could not load.
 bool CoversCatalogue(const LevelConfigArray& order) {
     const auto assets = Assets::Ins();
-    const int rooms = assets ? assets->LevelCount() : 0;
-    if (std::ssize(order.LevelConfigs) >= rooms) return true;
-    Log::Error(
-        Format("The remote level order has {0} levels, fewer than the {1} rooms of the catalogue: the order in "
-               "force stays",
-               order.LevelConfigs.size(), rooms));
-    return false;
+    if (!assets) return true;
+    const int rooms = assets->LevelCount();
+    if (std::ssize(order.LevelConfigs) < rooms) {
+        Log::Error(
+            Format("The remote level order has {0} levels, fewer than the {1} rooms of the catalogue: the order in "
+                   "force stays",
+                   order.LevelConfigs.size(), rooms));
+        return false;
+    }
+    std::set<int> ids;
+    for (const LevelData& level : assets->levelDataArray) ids.insert(level.Id);
+    for (size_t index = 0; index < order.LevelConfigs.size(); ++index) {
+        const int id = order.LevelConfigs[index].Id;
+        if (ids.contains(id)) continue;
+        Log::Error(
+            Format("The remote level order names room {0} at level {1}, a room the catalogue lacks: the order "
+                   "in force stays",
+                   id, index + 1));
+        return false;
+    }
+    return true;
+}
+
+float SnapDistance() {
+    const float distance = AnalyticsManager::GetFloat("snap_distance");
+    if (distance < SmallestSnapDistance) {
+        throw RemoteValueError(Format("The remote \"snap_distance\", {0}, is below {1}: no drop could land",
+                                      AnalyticsManager::GetString("snap_distance"), SmallestSnapDistance));
+    }
+    return distance;
 }
 
 }  // namespace
@@ -98,7 +124,7 @@ void AnalyticsManager::ApplyRemoteConfigData() {
         }
         CheckInternetConf::Ins().SetIns(ReadRemoteRecord<CheckInternetConf>("check_internet_config"));
         GamePref::Ins().CachedCheckInternetConf = CheckInternetConf::SharedIns();
-        GameConf::Ins().SnapDistance = GetFloat("snap_distance");
+        GameConf::Ins().SnapDistance = SnapDistance();
         GameConf::Ins().TicketLevel = GetInt("free_ticket_level");
     } catch (...) {
         Log::Exception(std::current_exception());

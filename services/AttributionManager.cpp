@@ -10,10 +10,11 @@ namespace {
 constexpr const char* MonetizationNetwork = "mediator";
 constexpr const char* Currency = "USD";
 
-// The shortest text that reads back as the same number.
+// The shortest plain decimal text, never in exponent form, that reads back as the same number.
 std::string DecimalText(double number) {
-    char digits[32];
-    const auto end = std::to_chars(std::begin(digits), std::end(digits), number).ptr;
+    // Room for the 309 whole digits of the largest double and the 324 decimals of the smallest.
+    char digits[340];
+    const auto end = std::to_chars(std::begin(digits), std::end(digits), number, std::chars_format::fixed).ptr;
     return {digits, end};
 }
 

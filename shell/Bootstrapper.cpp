@@ -3,11 +3,13 @@
 #include "home/CanvasHome.h"
 #include "home/features/daily_login/ButtonDailyLogin.h"
 #include "home/features/daily_login/DailyLoginManager.h"
+#include "home/popups/PopupDownloadLevel.h"
 #include "platform/log.h"
 #include "play/level/LevelManager.h"
 #include "play/screen/CanvasGame.h"
 #include "shell/GamePref.h"
 #include "shell/audio/AudioManager.h"
+#include "shell/content/Assets.h"
 #include "shell/popups/UIManager.h"
 #include "shell/transitions/LoadSceneManager.h"
 
@@ -16,6 +18,13 @@ using HomeFeatures::DailyLogin::DailyLoginManager;
 namespace {
 
 RoutineHandle Uncover() { return LoadSceneManager::Ins()->Transition()->Open(); }
+
+// The failure result of the level's download popup, so that a press that led nowhere is not left unexplained.
+void TellLoadFailed(int levelIndex) {
+    const LevelData* level = Assets::Ins()->GetLevelData(LevelManager::Ins()->WrapLevelIndex(levelIndex));
+    UIManager::Ins()->Open<PopupDownloadLevel>()->InitLoadFailure(
+        {level ? level->RoomDataReference : ContentReference{}});
+}
 
 void ShowGameScreen() {
     CanvasHome::Ins()->Show(false);
@@ -59,23 +68,24 @@ Routine Bootstrapper::GameRoutine(bool isUpgrade) {
     co_await NextFrame{};
     ShowGameScreen();
     co_await NextFrame{};
-    StartRoutine(UncoverWhenLoadedRoutine(LevelManager::Ins()->LoadLevel(isUpgrade)));
+    StartRoutine(UncoverWhenLoadedRoutine(LevelManager::Ins()->LoadLevel(isUpgrade), GamePref::Ins().SelectedIndex));
 }
 
 void Bootstrapper::Review(int index) {
     AudioManager::Ins()->PlayMusic(MusicType::Game);
     ShowGameScreen();
     CanvasGame::Ins()->Review();
-    StartRoutine(UncoverWhenLoadedRoutine(LevelManager::Ins()->Review(index)));
+    StartRoutine(UncoverWhenLoadedRoutine(LevelManager::Ins()->Review(index), index));
 }
 
-Routine Bootstrapper::UncoverWhenLoadedRoutine(Task<> load) {
+Routine Bootstrapper::UncoverWhenLoadedRoutine(Task<> load, int levelIndex) {
     try {
         co_await load;
     } catch (...) {
         Log::Exception(std::current_exception());
         LevelManager::Ins()->SetActive(false);
         Home();
+        TellLoadFailed(levelIndex);
         co_return;
     }
     Uncover();

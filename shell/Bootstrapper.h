@@ -7,7 +7,7 @@ class ButtonDailyLogin;
 }
 
 // Picks the Game scene's first screen and makes every later switch. The caller covers the screen; this uncovers it.
-// When a room fails to load, the player lands on the home screen instead.
+// When a room fails to load, the player lands on the home screen instead, and the download popup says it failed.
 class Bootstrapper final : public SingletonComponent<Bootstrapper> {
 public:
     // Set by the scene builder.
@@ -27,6 +27,6 @@ protected:
 private:
     Routine HomeRoutine();
     Routine GameRoutine(bool isUpgrade);
-    Routine UncoverWhenLoadedRoutine(Task<> load);
+    Routine UncoverWhenLoadedRoutine(Task<> load, int levelIndex);
     Routine CheckSuggestRoutine();
 };

@@ -7,17 +7,20 @@
 #include "core/WaitFor.h"
 #include "devtools/autobot/AutoBot.h"
 #include "platform/ads.h"
+#include "platform/content.h"
+#include "platform/http.h"
 #include "platform/input.h"
 #include "platform/log.h"
 #include "platform/settings.h"
 #include "platform/text.h"
 #include "play/room/Room.h"
 #include "shell/GamePref.h"
-#include "shell/content/DownloadAssetHandler.h"
 
 namespace {
 
 constexpr float PressInterval = 0.5f;
+// Downloads slower than this over the stall time make no progress.
+constexpr double MinBytesPerSecond = 1024;
 
 void Click(const Button& button) {
     Log::Info(Format("Autoplay: pressing {0} on {1}", button.Object().Name(), GameFlow::Whereabouts()));
@@ -43,7 +46,8 @@ void AutoplaySession::Begin(int levels, AutoplayReport& report) {
 
 void AutoplaySession::Start() {
     firstLevelIndex = GamePref::Ins().LevelIndex;
-    DownloadAssetHandler::Ins()->OnDownloadProcress.Add({this, &AutoplaySession::OnDownloadProgress});
+    lastFrameAt = std::chrono::steady_clock::now();
+    MarkProgress();
     StartRoutine(PlayRoutine());
 }
 
@@ -67,33 +71,34 @@ void AutoplaySession::CountProgress() {
     // The room counts from zero again in every level and in its premium stage.
     const int passed = Room::Ins() ? Room::Ins()->PassedSticker() : 0;
     const int placed = std::max(0, passed - std::exchange(lastPassedSticker, passed));
-    if (placed > 0 || won != report.LevelsWon) idleSeconds = 0.0f;
+    const float limit = Settings::GetFloat("autoplay.stall_seconds");
+    const bool hasMoved = Http::BytesReceived() - bytesAtProgress >= MinBytesPerSecond * static_cast<double>(limit);
+    if (placed > 0 || won != report.LevelsWon || Content::Downloads().Completed > completedAtProgress || hasMoved) {
+        MarkProgress();
+    }
     report.StickersPlaced += placed;
     report.LevelsWon = won;
 }
 
+void AutoplaySession::MarkProgress() {
+    idleSeconds = 0.0f;
+    bytesAtProgress = Http::BytesReceived();
+    completedAtProgress = Content::Downloads().Completed;
+    failedAtProgress = Content::Downloads().Failed;
+}
+
 void AutoplaySession::WatchForStall() {
-    const float limit = Settings::GetFloat("autoplay.stall_seconds");
-    wasDownloading = std::exchange(isDownloading, false);
-    if (wasDownloading) {
-        if (!IsDownloadMoving(limit)) Stall(Format("a download moved no byte for {0} s", limit));
-        return;
-    }
-    idleSeconds += Time::UnscaledDeltaTime();
-    if (idleSeconds >= limit) Stall(Format("no progress for {0} s", limit));
-}
-
-bool AutoplaySession::IsDownloadMoving(float limit) {
+    const auto now = std::chrono::steady_clock::now();
+    const std::chrono::duration<float> realStep = now - std::exchange(lastFrameAt, now);
+    const Content::DownloadActivity downloads = Content::Downloads();
     // A download takes real time, which headless frames outrun.
-    const std::chrono::duration<float> still = std::chrono::steady_clock::now() - lastMoveAt;
-    return still.count() < limit;
-}
-
-void AutoplaySession::OnDownloadProgress(int level, int, float fraction) {
-    const std::pair<int, float> mark{level, fraction};
-    if (!wasDownloading || mark != downloadMark) lastMoveAt = std::chrono::steady_clock::now();
-    downloadMark = mark;
-    isDownloading = true;
+    idleSeconds += downloads.IsUnderWay ? realStep.count() : Time::UnscaledDeltaTime();
+    const float limit = Settings::GetFloat("autoplay.stall_seconds");
+    if (idleSeconds < limit) return;
+    const bool hasFailed = downloads.Failed > failedAtProgress;
+    // A request that brings too few bytes is given up on by itself, within its own stall time.
+    if (downloads.IsUnderWay && !hasFailed) return;
+    Stall(Format("no progress for {0} s{1}", limit, hasFailed ? ", and the downloads kept failing" : ""));
 }
 
 void AutoplaySession::Stall(const std::string& reason) {

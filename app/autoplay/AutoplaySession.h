@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 
 #include "app/autoplay/AutoplayReport.h"
 #include "platform/engine.h"
@@ -23,18 +24,19 @@ private:
     Routine PlayRoutine();
     void CountProgress();
     void WatchForStall();
-    // True while the download has moved a byte within the limit, on the wall clock.
-    bool IsDownloadMoving(float limit);
-    void OnDownloadProgress(int level, int, float fraction);
+    // What a player would take for progress: a level won, a sticker placed, a download that came in whole, or
+    // downloads that brought a KiB for every second of the stall time.
+    void MarkProgress();
     void Stall(const std::string& reason);
 
     AutoplayReport& report;
     int firstLevelIndex = 0;
     int lastPassedSticker = 0;
+    // Since the last progress: game time, and real time while content is being downloaded.
     float idleSeconds = 0.0f;
-    bool isDownloading = false;                    // in this frame
-    bool wasDownloading = false;                   // in the frame before
-    std::pair<int, float> downloadMark{-1, 0.0f};  // the level and fraction last reported
-    std::chrono::steady_clock::time_point lastMoveAt;
+    std::chrono::steady_clock::time_point lastFrameAt;
+    int64_t bytesAtProgress = 0;
+    int completedAtProgress = 0;
+    int failedAtProgress = 0;
     bool isFinished = false;
 };

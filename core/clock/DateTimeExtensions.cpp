@@ -1,7 +1,34 @@
 #include "core/clock/DateTimeExtensions.h"
 
+#include <string>
+
+#include "platform/text.h"
+
+namespace {
+
+constexpr int EarliestYear = 2000;
+constexpr int YearsAfterBuild = 20;
+
+// Twenty years after the day this file was compiled, read from the compiler's "Mmm dd yyyy". From the first of the
+// month on, so that no 29 February has to exist in the later year.
+DateTime Latest() {
+    constexpr std::string_view Months = "JanFebMarAprMayJunJulAugSepOctNovDec";
+    constexpr std::string_view Built = __DATE__;
+    const int month = static_cast<int>(Months.find(Built.substr(0, 3)) / 3) + 1;
+    const int day = std::stoi(std::string(Built.substr(4, 2)));
+    const int year = std::stoi(std::string(Built.substr(7, 4)));
+    return DateTime(year + YearsAfterBuild, month, 1).AddDays(day - 1);
+}
+
+}  // namespace
+
+bool DateTimeExtensions::IsPlausible(DateTime date) { return date >= DateTime(EarliestYear, 1, 1) && date <= Latest(); }
+
+std::string DateTimeExtensions::PlausibleRange() { return Format("from {0} to {1}", EarliestYear, Latest().Year()); }
+
 DateTime DateTimeExtensions::ToDateTime(std::string_view text) {
-    return DateTime::Parse(text).value_or(DateTime::MinValue());
+    const std::optional<DateTime> date = DateTime::Parse(text);
+    return date && IsPlausible(*date) ? *date : DateTime::MinValue();
 }
 
 DateTime DateTimeExtensions::Next(DateTime from, DayOfWeek weekday) {

@@ -1,6 +1,8 @@
 #include "core/clock/SerializableTime.h"
 
+#include "core/clock/DateTimeExtensions.h"
 #include "platform/log.h"
+#include "platform/text.h"
 
 DateTime SerializableTime::Time() const {
     if (!cachedTime) {
@@ -22,6 +24,11 @@ DateTime SerializableTime::ParseTimeString() const {
     }
     Log::Info("set cache");
     const std::optional<DateTime> time = DateTime::ParseIso8601(timeString);
-    if (!time) Log::Error("The stored time '" + timeString + "' is not ISO 8601");
+    if (!time) {
+        Log::Error("The stored time '" + timeString + "' is not ISO 8601");
+    } else if (!DateTimeExtensions::IsPlausible(*time)) {
+        Log::Error(Format("The stored time '{0}' is not one {1}", timeString, DateTimeExtensions::PlausibleRange()));
+        return DateTime::MinValue();
+    }
     return time.value_or(DateTime::MinValue());
 }

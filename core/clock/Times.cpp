@@ -1,11 +1,13 @@
 #include "core/clock/Times.h"
 
+#include "core/clock/DateTimeExtensions.h"
 #include "home/features/daily_login/DailyLoginManager.h"
 #include "home/features/daily_quest/DailyQuestManager.h"
 #include "home/features/daily_reward/DailyRewardManager.h"
 #include "platform/http.h"
 #include "platform/log.h"
 #include "platform/prefs.h"
+#include "platform/text.h"
 #include "services/AnalyticsManager.h"
 #include "shell/GamePref.h"
 
@@ -17,7 +19,13 @@ std::optional<DateTime> ServerTime(const HttpResponse& response) {
     if (!response.Succeeded()) return std::nullopt;
     const auto header = response.Headers.find("date");
     const auto time = header == response.Headers.end() ? std::nullopt : DateTime::ParseRfc1123(header->second);
-    if (!time) Log::Error("The time server's reply has no readable date header");
+    if (!time) {
+        Log::Error("The time server's reply has no readable date header");
+    } else if (!DateTimeExtensions::IsPlausible(*time)) {
+        Log::Error(Format("The time server's date '{0}' is not one {1}", header->second,
+                          DateTimeExtensions::PlausibleRange()));
+        return std::nullopt;
+    }
     return time;
 }
 
@@ -66,12 +74,12 @@ void Times::Establish() {
     const std::string stored = Prefs::GetString(LastDateKey);
     if (stored.empty()) {
         SetLastDate(Now().Date());
-    } else if (const std::optional<DateTime> date = DateTime::Parse(stored)) {
-        lastDate = *date;
+    } else if (const DateTime date = DateTimeExtensions::ToDateTime(stored); date != DateTime::MinValue()) {
+        lastDate = date;
         CheckNewDay();
     } else {
         // `lastDate` stays at the minimum, so the next frame's day change stores a readable one.
-        Log::Error("The stored LastDate '" + stored + "' is not a date");
+        Log::Error(Format("The stored LastDate '{0}' is not a date {1}", stored, DateTimeExtensions::PlausibleRange()));
     }
 }
 

@@ -70,6 +70,16 @@ void PopupDownloadLevel::OnDownloadProcress(int current, int total, float progre
 }
 
 void PopupDownloadLevel::OnDownloadComplete(int successCount) {
+    ShowResult(successCount);
+    Log::Error("Download ALl Level");
+}
+
+void PopupDownloadLevel::InitLoadFailure(std::vector<ContentReference> references) {
+    InitPopup(std::move(references));
+    ShowResult(0);
+}
+
+void PopupDownloadLevel::ShowResult(int successCount) {
     SetReward(successCount);
     isDownloading = false;
     if (successCount > 0) {
@@ -80,7 +90,6 @@ void PopupDownloadLevel::OnDownloadComplete(int successCount) {
         txtDes2->SetText("Please check your internet connection");
         ShowOnly({&txtDes2->Object(), &btnOk->Object()});
     }
-    Log::Error("Download ALl Level");
 }
 
 void PopupDownloadLevel::OnCollectReward() {

@@ -32,6 +32,8 @@ public:
     void OnDownloadProcress(int current, int total, float progress);
     // Credits the coins at once; the counters learn of them when the first one lands.
     void OnDownloadComplete(int successCount);
+    // Straight to the failure result, for a level whose room would not load.
+    void InitLoadFailure(std::vector<ContentReference> references);
     void OnCollectReward();
     void OnFirstCoinFinish();
     void OnCoinStop();
@@ -46,6 +48,7 @@ private:
     void OnDisable() override;
     void OnClickDownload();
     void SetReward(int levelCount);
+    void ShowResult(int successCount);
     // Of the parts that differ between the offer, the download and its result.
     void ShowOnly(std::initializer_list<SceneObject*> shown);
 

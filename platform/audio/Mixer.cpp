@@ -7,6 +7,7 @@
 
 #include "platform/engine.h"
 #include "platform/log.h"
+#include "platform/log/StderrCapture.h"
 #include "platform/math.h"
 #include "platform/text.h"
 
@@ -53,7 +54,10 @@ bool Mixer::Open(AudioOutput output) {
     if (IsOpen()) return true;
     FinishClosing();
     if (output == AudioOutput::Dummy) SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    // The sound library's own complaints belong in the log: the terminal says only that the game is silent.
+    StderrCapture libraryOutput;
     const bool isOpen = OpenDevice(output == AudioOutput::Dummy ? DummyBufferSamples : BufferSamples);
+    for (const std::string& line : libraryOutput.Release()) Log::Info("The sound library says: " + line);
     if (isOpen) {
         channels.resize(Mix_AllocateChannels(ChannelCount));
     } else {

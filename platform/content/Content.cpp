@@ -19,6 +19,15 @@ struct LoadedAssets {
     std::map<std::string, std::map<std::type_index, Asset>> byAddress;
 };
 
+struct DownloadTally {
+    // Each check or download holds a copy while it runs, so another owner than this one means one is under way.
+    std::shared_ptr<const bool> underWay = std::make_shared<const bool>(true);
+    int completed = 0;
+    int failed = 0;
+};
+
+std::shared_ptr<const bool> MarkUnderWay() { return RunState<DownloadTally>().underWay; }
+
 const ContentCatalog& Catalog() { return RunState<CatalogSource>().Catalog(); }
 
 std::string AddressOf(const CatalogEntry& entry) { return ContentReference{entry.Guid, entry.Key}.RuntimeKey(); }
@@ -63,6 +72,7 @@ int Content::LoadedCount() {
 }
 
 Task<std::vector<std::string>> Content::CheckForCatalogUpdates() {
+    const auto underWay = MarkUnderWay();
     const bool hasUpdate = co_await RunState<CatalogSource>().CheckForUpdate();
     std::vector<std::string> names;
     if (hasUpdate) names.emplace_back(CatalogSource::FileName);
@@ -87,7 +97,17 @@ Task<bool> Content::DownloadDependencies(std::string key, std::function<void(flo
         Log::Warning("The catalog has no content for '" + key + "'");
         co_return false;
     }
-    co_return co_await BundleCache::Download(*missing, onProgress);
+    if (missing->empty()) co_return true;
+    const auto underWay = MarkUnderWay();
+    const bool isDownloaded = co_await BundleCache::Download(*missing, onProgress);
+    DownloadTally& tally = RunState<DownloadTally>();
+    ++(isDownloaded ? tally.completed : tally.failed);
+    co_return isDownloaded;
+}
+
+Content::DownloadActivity Content::Downloads() {
+    const DownloadTally& tally = RunState<DownloadTally>();
+    return {.IsUnderWay = tally.underWay.use_count() > 1, .Completed = tally.completed, .Failed = tally.failed};
 }
 
 std::string Content::CacheFolder() { return Application::DataFolder() + "/" + CacheFolderName; }

@@ -53,6 +53,14 @@ Task<std::optional<int64_t>> GetDownloadSize(std::string key);
 // Downloads them, calling `onProgress` with the fraction done once per frame. A failure is logged as a warning.
 Task<bool> DownloadDependencies(std::string key, std::function<void(float)> onProgress = nullptr);
 
+// The catalog checks and bundle downloads of this run, as a watcher of progress sees them.
+struct DownloadActivity {
+    bool IsUnderWay = false;  // a check or a download, or the pause before a failed file is asked for again
+    int Completed = 0;        // downloads that brought every missing file
+    int Failed = 0;
+};
+DownloadActivity Downloads();
+
 // The cache's folder, and its name below the data folder.
 constexpr const char* CacheFolderName = "cache";
 std::string CacheFolder();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <string>
@@ -30,6 +31,9 @@ namespace Http {
 
 // Ends in a later frame; for a file, in the next one.
 Task<HttpResponse> Get(HttpRequest request);
+
+// The bytes of every body received over the network in this run, which a watcher of downloads can follow.
+int64_t BytesReceived();
 
 // A file path as part of an address: everything but its slashes and plain characters is percent-encoded.
 std::string EscapePath(std::string_view path);

@@ -14,6 +14,10 @@ namespace {
 
 constexpr long MaxRedirects = 5;
 
+struct ReceivedBytes {
+    int64_t count = 0;
+};
+
 std::map<std::string, std::string> ReadHeaders(const CurlLibrary& curl, CURL* handle) {
     constexpr int LastRequest = -1;
     std::map<std::string, std::string> headers;
@@ -52,6 +56,8 @@ struct HttpTransfer::Connections {
     const CurlLibrary& curl;
     CURLM* multi;
 };
+
+int64_t Http::BytesReceived() { return RunState<ReceivedBytes>().count; }
 
 HttpTransfer::HttpTransfer(HttpRequest wanted) : request(std::move(wanted)) {
     // In one go, so that a seeded run takes the same frames every time; and without the network library, which a
@@ -109,6 +115,7 @@ size_t HttpTransfer::OnBodyData(char* data, size_t size, size_t count, void* tra
     // Taking fewer bytes than offered ends the transfer with a write error.
     if (!self.request.ReadsBody || self.response.Body.size() + bytes > self.request.MaxBodyBytes) return 0;
     self.response.Body.append(data, bytes);
+    RunState<ReceivedBytes>().count += static_cast<int64_t>(bytes);
     return bytes;
 }
 

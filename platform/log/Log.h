@@ -44,6 +44,7 @@ private:
 std::string FormatLine(LogLevel level, std::string_view message);
 // Lines below `lowest` (warning unless set) stay out of stderr. On a terminal, rich-text colours become its colours.
 void SetConsoleLevel(LogLevel lowest);
+LogLevel ConsoleLevel();
 void WriteToConsole(LogLevel level, std::string_view message);
 // "info", "warning" or "error"; nothing for any other name.
 std::optional<LogLevel> LevelNamed(std::string_view name);

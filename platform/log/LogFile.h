@@ -4,8 +4,10 @@
 
 #include "platform/files/RotatingFile.h"
 #include "platform/log/Log.h"
+#include "platform/log/TerminalEcho.h"
 
-// While it exists, log lines go to stderr and to a file. A full file moves to "<path>.1", replacing the one before.
+// While it exists, log lines go to a file and, each kind a few times at most, to stderr. A full file moves to
+// "<path>.1", replacing the one before.
 class LogFile {
 public:
     static constexpr const char* DefaultName = "talvoren.log";
@@ -16,5 +18,6 @@ private:
     void Write(LogLevel level, std::string_view message);
 
     RotatingFile file;
+    TerminalEcho echo;
     Log::Redirect redirect;
 };

@@ -6,6 +6,7 @@
 #include "platform/files.h"
 #include "platform/log.h"
 #include "platform/records.h"
+#include "platform/settings/SettingRanges.h"
 #include "platform/settings/ShippedSettings.h"
 
 namespace {
@@ -34,6 +35,9 @@ struct SettingValues {
                 Log::Error("Unknown setting '" + member.Name + "' in " + path + " is ignored");
             else if (!IsOfTheSameType(member.Value, found->second))
                 Log::Error("Setting '" + member.Name + "' in " + path + " is not of its type; it keeps its default");
+            else if (const auto problem = SettingRanges::Problem(member.Name, member.Value))
+                Log::Error("Setting '" + member.Name + "' in " + path + " is not " + *problem +
+                           "; it keeps its default");
             else
                 found->second = member.Value;
         }
@@ -72,6 +76,10 @@ bool Settings::Set(const std::string& key, const std::string& text) {
     const std::optional<Json> value = current->If<std::string>() ? Json{text} : Json::Parse(text);
     if (!value || !IsOfTheSameType(*value, *current)) {
         Log::Error("Setting '" + key + "' cannot take the value '" + text + "'");
+        return false;
+    }
+    if (const auto problem = SettingRanges::Problem(key, *value)) {
+        Log::Error("Setting '" + key + "' cannot take the value '" + text + "': it must be " + *problem);
         return false;
     }
     *current = *value;

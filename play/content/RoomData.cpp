@@ -1,6 +1,8 @@
 #include "play/content/RoomData.h"
 
 #include <algorithm>
+#include <cmath>
+#include <filesystem>
 
 #include "platform/files.h"
 #include "platform/log.h"
@@ -12,6 +14,16 @@ namespace {
 constexpr const char* PlaceholderSvg =
     R"(<svg width="100" height="100"><rect width="100" height="100" rx="24" fill="#c8c0b8"/></svg>)";
 
+// Rooms are downloaded, so a file may be of any size: one that is too large is refused, with one line, unread.
+bool IsSmallEnough(const std::string& path) {
+    std::error_code error;
+    const std::uintmax_t bytes = std::filesystem::file_size(path, error);
+    if (error || bytes <= static_cast<std::uintmax_t>(RoomData::MaxFileBytes)) return true;
+    Log::Error(Format("{0} has {1} bytes, more than the {2} MB a room's file may have; it is not read", path,
+                      std::to_string(bytes), RoomData::MaxFileBytes >> 20));
+    return false;
+}
+
 // Reads a member that names a file beside the room file. Rooms are downloaded, so the name may not lead elsewhere.
 template <class T>
 bool ReadLinkedAsset(const RecordReader& reader, std::shared_ptr<const T>& asset) {
@@ -20,9 +32,39 @@ bool ReadLinkedAsset(const RecordReader& reader, std::shared_ptr<const T>& asset
     if (name.empty()) return true;
     const std::optional<std::string> path = Files::PathInside(Files::FolderOf(reader.SourceName()), name);
     if (!path) return reader.Reject("a path inside the room's folder");
-    if (Files::Exists(*path)) asset = T::Load(*path);
+    if (Files::Exists(*path) && IsSmallEnough(*path)) asset = T::Load(*path);
     if (!asset) Log::Warning(Format("{0}: {1} '{2}' is missing", reader.SourceName(), reader.Path(), name));
     return true;
+}
+
+bool IsWithinReach(std::initializer_list<float> coordinates) {
+    return std::ranges::all_of(coordinates, [](float each) { return std::fabs(each) <= RoomData::MaxWorldUnits; });
+}
+
+bool IsWithinReach(Vector2 value) { return IsWithinReach({value.x, value.y}); }
+
+bool IsWithinReach(Vector3 value) { return IsWithinReach({value.x, value.y, value.z}); }
+
+// The first position or size of the room that lies out of reach, by its way from the top of the file.
+std::optional<std::string> FindOutOfReach(const RoomData& room) {
+    for (const auto& [name, value] : {std::pair{"BoxPos", room.BoxPos}, std::pair{"BoxSize", room.BoxSize},
+                                      std::pair{"RoomPos", room.RoomPos}, std::pair{"CompletePos", room.CompletePos}}) {
+        if (!IsWithinReach(value)) return name;
+    }
+    for (size_t s = 0; s < room.Stages.size(); ++s) {
+        for (size_t g = 0; g < room.Stages[s].Groups.size(); ++g) {
+            const auto& stickers = room.Stages[s].Groups[g].Stickers;
+            for (size_t k = 0; k < stickers.size(); ++k) {
+                const std::string way = Format("Stages.{0}.Groups.{1}.Stickers.{2}.", s, g, k);
+                if (!IsWithinReach(stickers[k].LocalPos)) return way + "LocalPos";
+                if (!IsWithinReach(stickers[k].TweezersPos)) return way + "TweezersPos";
+            }
+        }
+    }
+    for (size_t e = 0; e < room.Envs.size(); ++e) {
+        if (!IsWithinReach(room.Envs[e].Pos)) return Format("Envs.{0}.Pos", e);
+    }
+    return std::nullopt;
 }
 
 bool HasStickers(const StickerStageData& stage) {
@@ -99,6 +141,7 @@ static bool ReadJson(const RecordReader& reader, SkeletonDataPtr& animation) {
 }
 
 RoomDataPtr RoomData::Load(const std::string& path) {
+    if (!IsSmallEnough(path)) return nullptr;
     const std::optional<Json> json = Records::ParseFile(path);
     if (!json) return nullptr;
 
@@ -112,6 +155,10 @@ RoomDataPtr RoomData::Load(const std::string& path) {
     if (std::ssize(stickers) > MaxStickers) {
         source.Problems.push_back(
             Format("it has {0} stickers, more than the {1} a room may have", stickers.size(), MaxStickers));
+    }
+    if (const std::optional<std::string> far = FindOutOfReach(*room)) {
+        source.Problems.push_back(
+            Format("its {0} lies beyond the {1} world units a room may reach", *far, MaxWorldUnits));
     }
     if (!source.Problems.empty()) {
         Log::Error(Format("{0} is not a playable room: {1}", path, source.Problems.front()));

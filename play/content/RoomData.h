@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,6 +15,10 @@ using RoomDataPtr = std::shared_ptr<const RoomData>;
 struct RoomData {
     // A room with more is refused: play looks through all of them in every frame.
     static constexpr int MaxStickers = 1000;
+    // The shipped rooms reach a few world units from their centre; a position or size beyond this could not be played.
+    static constexpr float MaxWorldUnits = 1000;
+    // A room's file, or a file beside it, that is larger is refused before it is read.
+    static constexpr int64_t MaxFileBytes = 16 << 20;
 
     SpritePtr BackgroundPatternSprite;  // the tiled pattern, or the picture of a fixed background
     bool IsFixedBackground = false;
@@ -38,6 +43,7 @@ struct RoomData {
     int StickerIndex = 0;
 
     // Reads a room file with its sprites and animations. Empty, with one error line, when the room cannot be played.
+    // A file beside it that is too large is taken for a missing one.
     // A link of ParentStickerIndexes that would close a loop is dropped, with one error line each.
     static RoomDataPtr Load(const std::string& path);
 

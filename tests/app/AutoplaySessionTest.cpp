@@ -10,8 +10,10 @@
 #include "home/popups/PopupPremium.h"
 #include "platform/ads.h"
 #include "platform/content.h"
-#include "platform/render.h"
+#include "platform/files.h"
 #include "platform/reachability.h"
+#include "platform/remoteconfig.h"
+#include "platform/render.h"
 #include "platform/settings.h"
 #include "play/content/RoomData.h"
 #include "shell/content/Assets.h"
@@ -93,6 +95,16 @@ TEST_F(AutoplaySessionTest, TakesANewPlayerThroughTwoLevelsWithTheirPremiumStage
     EXPECT_EQ(world.Logs().Count("Failed."), 0);
 }
 
+TEST_F(AutoplaySessionTest, WinsThreeLevelsWhateverRoomsAndSnapDistanceTheRemoteConfigurationNames) {
+    TestRemoteConfig::Script().Values = {
+        {"level_config", R"({"LevelConfigs":[{"Id":9999},{"Id":-7},{"Id":2},{"Id":3},{"Id":4},{"Id":5},{"Id":6},
+            {"Id":7},{"Id":8},{"Id":9},{"Id":10},{"Id":11},{"Id":12},{"Id":13},{"Id":14},{"Id":15}]})"},
+        {"snap_distance", "0"}};
+    Play(3);
+    EXPECT_EQ(report.Failure, "");
+    EXPECT_EQ(report.LevelsWon, 3);
+}
+
 TEST_F(AutoplaySessionTest, SkipsTheOffersThatNeitherATicketNorAnAdvertCanPayFor) {
     TestAdverts::Script().LoadsSucceed = false;
     Play(1, AtLevelIndex(7));
@@ -108,22 +120,59 @@ TEST_F(AutoplaySessionTest, GoingRoundBetweenPopupsCountsAsAStall) {
     EXPECT_EQ(report.LevelsWon, 0);
 }
 
-TEST_F(AutoplaySessionTest, ADownloadThatMovesNoByteCountsAsAStall) {
-    LoopbackServer server;
+TEST_F(AutoplaySessionTest, ACatalogThatComesSlowlyStillLetsTheLevelsBeWon) {
+    LoopbackServer server(Application::ContentFolder() + "/remote");
     Settings::Set("content.remote", server.Url());
-    AutoplaySession::Begin(1, report);
-    world.Launch(AtLevelIndex(1));
-    server.SetReply("/catalog.json", {.Status = 404});
-    server.SetOtherReplies({.NeverComes = true});
-    world.StepUntil(
-        [&] {
-            // A short limit once the download has begun, to see it run out on the wall clock.
-            if (server.Requests().size() > 1) Settings::Set("autoplay.stall_seconds", "1");
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            return Application::IsQuitRequested();
-        },
-        60'000);
-    EXPECT_THAT(report.Failure, HasSubstr("a download moved no byte for 1 s"));
+    server.SetReply("/catalog.json", {.Body = *Files::Read(Application::ContentFolder() + "/remote/catalog.json"),
+                                      .SecondsBeforeReply = 2});
+    Play(1, AtLevelIndex(1));
+    EXPECT_EQ(report.Failure, "");
+    EXPECT_EQ(report.LevelsWon, 1);
+}
+
+// The content server answers every bundle file in one bad way. The automatic player presses Download again after each
+// failure, and gives up once the stall time has passed and a download has failed, whatever bytes trickle in.
+TEST(AutoplayStall, BundleFilesThatNeverComeWholeEndTheRunSoonAfterTheStallTime) {
+    constexpr double StallSeconds = 2, RequestStallSeconds = 20, Slack = 3;
+    struct Case {
+        const char* name;
+        LoopbackServer::Reply reply;
+    };
+    const Case cases[] = {
+        {"silent", {.NeverComes = true}},
+        {"a huge length, then silence", {.Body = "{", .ContentLength = size_t{1} << 40}},
+        {"two bytes a second", {.Body = std::string(100'000, ' '), .SecondsPerByte = 0.5}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameWorld world;
+        LoopbackServer server;
+        server.SetReply("/catalog.json", {.Body = *Files::Read(Application::ContentFolder() + "/remote/catalog.json")});
+        server.SetOtherReplies(c.reply);
+        Settings::Set("content.remote", server.Url());
+        AutoplayReport report;
+        AutoplaySession::Begin(1, report);
+        world.Launch(AtLevelIndex(1));
+        std::optional<std::chrono::steady_clock::time_point> firstBundleAsked;
+        ASSERT_TRUE(world.StepUntil(
+            [&] {
+                // A short stall time from the first bundle request on, once the start-up's game time is past.
+                if (!firstBundleAsked && server.Requests().size() > 1) {
+                    firstBundleAsked = std::chrono::steady_clock::now();
+                    Settings::Set("autoplay.stall_seconds", std::to_string(StallSeconds));
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                return Application::IsQuitRequested();
+            },
+            1'000'000));
+        ASSERT_TRUE(firstBundleAsked);
+        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - *firstBundleAsked;
+        EXPECT_LT(took.count(), StallSeconds + RequestStallSeconds + Slack);
+        EXPECT_THAT(report.Failure, HasSubstr("autoplay stalled on "));
+        EXPECT_THAT(report.Failure, HasSubstr("and the downloads kept failing"));
+        EXPECT_EQ(report.LevelsWon, 0);
+        EXPECT_EQ(world.Logs().Count("Download failed."), 1) << "it stalls at the first failure";
+    }
 }
 
 TEST(OrdinaryPlay, LeavesThePremiumOfferToThePlayer) {

@@ -4,7 +4,10 @@
 #include <filesystem>
 #include <regex>
 
+#include "core/clock/Times.h"
 #include "home/CanvasHome.h"
+#include "home/features/daily_quest/DailyQuestPref.h"
+#include "home/features/daily_reward/DailyRewardPref.h"
 #include "platform/content.h"
 #include "platform/content/ContentCatalog.h"
 #include "platform/content/Sha256.h"
@@ -18,6 +21,7 @@
 #include "play/level/LevelManager.h"
 #include "services/ads/AdsManager.h"
 #include "shell/Bootstrapper.h"
+#include "shell/GameConf.h"
 #include "shell/transitions/LoadSceneManager.h"
 #include "tests/support/GameWorld.h"
 #include "tests/support/LevelDownloads.h"
@@ -226,7 +230,151 @@ std::string AnimationWithALongChain() {
     return R"({"Parts":[)" + parts + "]}";
 }
 
+// The shipped remote configuration with some of its keys given other values.
+void ServeRemoteKeys(BadInputTest& test, const std::map<std::string, std::string>& changed) {
+    std::map<std::string, std::string> values;
+    ASSERT_TRUE(Records::ReadFile(DefaultContentFolder() + "/remote_config.json", values));
+    for (const auto& [key, value] : changed) values[key] = value;
+    std::string text;
+    for (const auto& [key, value] : values)
+        text += (text.empty() ? "{" : ",") + Json::Quote(key) + ":" + Json::Quote(value);
+    const std::string path = test.World().DataFolder() + "/hostile_remote_config.json";
+    Files::Write(path, text + "}");
+    Settings::Set("remoteconfig.file", path);
+}
+
+// Level 1 plays as shipped: its room, and a drop on the silhouette lands.
+void PlaysTheShippedLevelOne(BadInputTest& test) {
+    EXPECT_EQ(GameConf::Ins().LevelConfigArray.LevelConfigs.at(1).Id, 1);
+    EXPECT_EQ(GameConf::Ins().SnapDistance, 1.0f);
+    EXPECT_TRUE(test.World().Player().PlaceNext());
+}
+
+std::function<void(BadInputTest&)> StoreLastDate(const std::string& text) {
+    return [text](BadInputTest&) {
+        Prefs::SetString("LastDate", text);
+        Prefs::Save();
+    };
+}
+
+// The day before today, as the clock stores it, so that the run under test has a day change.
+void StoreYesterday(BadInputTest& test) { StoreLastDate(DeviceClock::Now().Date().AddDays(-1).ToString())(test); }
+
+// The clock ran a day change that stored today.
+void StoresToday(BadInputTest&) { EXPECT_EQ(Prefs::GetString("LastDate"), DeviceClock::Now().Date().ToString()); }
+
+// A room file whose first sticker lies far beyond the room.
+std::string RoomWithAFarSticker(const std::string& room) {
+    return std::regex_replace(room, std::regex(R"("LocalPos":\s*\[[^\]]*\])"), R"("LocalPos":[3e38,0])",
+                              std::regex_constants::format_first_only);
+}
+
+// A room file padded past the size a room's file may have with a list of zeros.
+std::string RoomWithAHugeList(const std::string& room) {
+    std::string zeros = "0";
+    while (std::ssize(zeros) <= RoomData::MaxFileBytes) zeros += ",0";
+    return room.substr(0, room.rfind('}')) + R"(,"Zeros":[)" + zeros + "]}";
+}
+
 }  // namespace
+
+TEST_F(BadInputTest, DatesOutsideAnyPlausibleRange) {
+    const Case cases[] = {
+        {"a LastDate of 31 Dec 9999", StoreLastDate("12/31/9999 00:00:00"),
+         "The stored LastDate '12/31/9999 00:00:00' is not a date from 2000 to ", Goal::Home, true, 1, StoresToday},
+        {"a LastDate before 2000", StoreLastDate("06/15/1999 00:00:00"),
+         "The stored LastDate '06/15/1999 00:00:00' is not a date from 2000 to ", Goal::Home, true, 1, StoresToday},
+        {"a time server whose reply is dated 31 Dec 9999",
+         [](BadInputTest& test) {
+             test.Server().SetReply("/time", {.Headers = {"Date: Fri, 31 Dec 9999 23:59:59 GMT"}});
+             Settings::Set("time.local", "false");
+             Settings::Set("time.url", test.Server().Url() + "/time");
+         },
+         "The time server's date 'Fri, 31 Dec 9999 23:59:59 GMT' is not one from 2000 to ", Goal::Home, true, 1,
+         [](BadInputTest& test) {
+             EXPECT_EQ(test.World().Logs().Count("Using local time"), 1);
+             EXPECT_EQ(Times::Ins()->Now().Date(), DeviceClock::Now().Date());
+         }},
+        {"a week of quests that ends in 9999",
+         [](BadInputTest& test) {
+             test.EditRecord("HomeFeatures.DailyQuest.DailyQuestPref", R"("timeString":"[^"]*")",
+                             R"("timeString":"9999-12-31T00:00:00.0000000+00:00")");
+             StoreYesterday(test);
+         },
+         "The stored time '9999-12-31T00:00:00.0000000+00:00' is not one from 2000 to ", Goal::Home, true, 1,
+         [](BadInputTest&) {
+             using HomeFeatures::DailyQuest::DailyQuestPref;
+             EXPECT_LE(DailyQuestPref::Ins().EndTime.Time(), DeviceClock::Now().Date().AddDays(7));
+         }},
+        {"a daily reward that is ready in 9999",
+         [](BadInputTest&) {
+             Prefs::SetString(
+                 "HomeFeatures.DailyReward.DailyRewardPref",
+                 R"({"FreeClaimedCount":1,"nextFreeTime":"12/31/9999 23:00:00","nextAdTime":"12/31/9999 23:00:00"})");
+             Prefs::Save();
+         },
+         "the stored nextFreeTime '12/31/9999 23:00:00' is not a time; the reward is ready (a time lies from 2000",
+         Goal::Home, true, 1,
+         [](BadInputTest&) {
+             using HomeFeatures::DailyReward::DailyRewardPref;
+             EXPECT_EQ(DailyRewardPref::Ins().NextFreeTime(), DateTime::MinValue());
+         }},
+    };
+    for (const Case& c : cases) Run(c);
+}
+
+TEST_F(BadInputTest, SettingsOutsideTheirRanges) {
+    const Case cases[] = {
+        {"a content/settings.json with a stall time of 1e308 and a log level of no known name",
+         [](BadInputTest& test) {
+             Files::Write(test.ContentCopy() + "/settings.json",
+                          R"({"autoplay.stall_seconds": 1e308, "ads.seconds": -5, "log.level": "loud"})");
+         },
+         "Setting 'autoplay.stall_seconds' in ", Goal::Home, true, 1,
+         [](BadInputTest& test) {
+             EXPECT_EQ(Settings::GetFloat("autoplay.stall_seconds"), 90.0f);
+             EXPECT_EQ(Settings::GetFloat("ads.seconds"), 3.0f);
+             EXPECT_EQ(Settings::GetString("log.level"), "warning");
+             EXPECT_EQ(test.World().Logs().Count("it keeps its default"), 3);
+         },
+         true},
+    };
+    for (const Case& c : cases) Run(c);
+}
+
+TEST_F(BadInputTest, RoomsPastAnyPlausibleSize) {
+    const Case cases[] = {
+        {"a room whose sticker lies at 3e38",
+         [](BadInputTest& test) {
+             test.ServeRemoteFile("room.json", RoomWithAFarSticker(test.ShippedRemoteFile("room.json")));
+         },
+         "beyond the 1000 world units a room may reach", Goal::HomeAfterLevel},
+        {"a room file past 16 MB, of zeros",
+         [](BadInputTest& test) {
+             test.ServeRemoteFile("room.json", RoomWithAHugeList(test.ShippedRemoteFile("room.json")));
+         },
+         "more than the 16 MB a room's file may have", Goal::HomeAfterLevel},
+    };
+    for (const Case& c : cases) Run(c);
+}
+
+TEST_F(BadInputTest, HostileRemoteValues) {
+    const Case cases[] = {
+        {"a remote level order naming rooms the catalogue lacks",
+         [](BadInputTest& test) {
+             ServeRemoteKeys(test, {{"level_config", R"({"LevelConfigs":[{"Id":0},{"Id":9999},{"Id":-7},{"Id":3},
+                 {"Id":4},{"Id":5},{"Id":6},{"Id":7},{"Id":8},{"Id":9},{"Id":10},{"Id":11},{"Id":12},{"Id":13},
+                 {"Id":14},{"Id":15}]})"}});
+         },
+         "names room 9999 at level 2", Goal::LevelOnePlayable, true, 1, PlaysTheShippedLevelOne},
+        {"a remote snap distance of 0",
+         [](BadInputTest& test) {
+             ServeRemoteKeys(test, {{"snap_distance", "0"}});
+         },
+         "The remote \"snap_distance\", 0, is below 0.1", Goal::LevelOnePlayable, true, 1, PlaysTheShippedLevelOne},
+    };
+    for (const Case& c : cases) Run(c);
+}
 
 TEST_F(BadInputTest, TheStoreAndItsRecords) {
     const Case cases[] = {

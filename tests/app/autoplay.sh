@@ -82,12 +82,30 @@ Killed)
 HungUp)
     expect_kept_after HUP
     ;;
+RefusedSetting)
+    # Outside its range, as a value that is not of its type, a setting stops the run before it starts.
+    for setting in autoplay.stall_seconds=1e308 autoplay.stall_seconds=0 ads.seconds=1e308 log.level=loud; do
+        status=0
+        play --set "$setting" 2>"$work/errors" || status=$?
+        ((status == 2)) || fail "--set $setting ended with $status, not 2"
+        grep -q "^talvoren: --set $setting was refused" "$work/errors" || fail "no refusal of $setting"
+    done
+    ;;
 CutShort)
     expect_failure "autoplay was stopped on the loading screen" --frames 30
     ;;
 NoDisplay)
-    env -u DISPLAY -u WAYLAND_DISPLAY TMPDIR="$work" XDG_DATA_HOME="$data" "$program" | grep "Levels won: *3 of 3"
+    env -u DISPLAY -u WAYLAND_DISPLAY TMPDIR="$work" XDG_DATA_HOME="$data" "$program" 2>"$work/terminal" |
+        grep "Levels won: *3 of 3"
     [[ ! -e $data ]] || fail "the player's own data folder was used"
+    # A handful of log lines on the terminal (the sanitizers' own report aside); the log file holds every one.
+    logged=$(grep -c '^\[' "$work/terminal" || true)
+    ((logged <= 8)) || fail "the terminal had $logged log lines: $(cat "$work/terminal")"
+    line="No sticker option found!"
+    shown=$(grep -c "^\[warning\] $line\$" "$work/terminal" || true)
+    more=$(sed -n "s/^\[warning\] $line \.\.\. and \([0-9]*\) more like it in talvoren\.log\$/\1/p" "$work/terminal")
+    kept=$(grep -c "^\[warning\] $line\$" "$work"/talvoren-*/talvoren.log)
+    ((shown + ${more:-0} == kept)) || fail "the terminal stands for $shown + ${more:-0} lines of '$line', the log holds $kept"
     ;;
 *)
     fail "unknown case $2"

@@ -87,16 +87,19 @@ TEST_F(TimesTest, MidnightChangesTheDayInItsFirstFrameAndIsFlushedAtOnce) {
     EXPECT_EQ(Prefs::GetString("LastDate"), "01/01/2026 00:00:00");
 }
 
-TEST_F(TimesTest, AnUnreadableLastDateIsMendedByADayChangeInTheNextFrame) {
-    Times& times = StartRunAt(Monday);
-    Prefs::SetString("LastDate", "3.3.2025");
-    times.FetchTime();
-    EXPECT_EQ(world.Logs().Errors().size(), 1u);
-    EXPECT_EQ(newDays, 0);
+TEST_F(TimesTest, AnUnreadableOrImplausibleLastDateIsMendedByADayChangeInTheNextFrame) {
+    for (const char* stored : {"3.3.2025", "12/31/9999 00:00:00", "12/31/1999 00:00:00"}) {
+        SCOPED_TRACE(stored);
+        Times& times = StartRunAt(Monday);
+        Prefs::SetString("LastDate", stored);
+        times.FetchTime();
+        EXPECT_THAT(world.Logs().Errors(), ElementsAre(testing::HasSubstr("is not a date from 2000 to ")));
+        EXPECT_EQ(newDays, 0);
 
-    world.Step();
-    EXPECT_EQ(newDays, 1);
-    EXPECT_EQ(Prefs::GetString("LastDate"), "03/03/2025 00:00:00");
+        world.Step();
+        EXPECT_EQ(newDays, 1);
+        EXPECT_EQ(Prefs::GetString("LastDate"), "03/03/2025 00:00:00");
+    }
 }
 
 TEST_F(TimesTest, TheServersTimeRunsOnWhateverTheDeviceClockDoes) {
@@ -117,6 +120,8 @@ TEST_F(TimesTest, AnyFailureOfTheServerFallsBackToTheDeviceClock) {
         {.Status = 503, .Headers = {"Date: Tue, 10 Jun 2025 20:00:00 GMT"}},
         {.Body = "no date header"},
         {.Headers = {"Date: tomorrow"}},
+        {.Headers = {"Date: Fri, 31 Dec 9999 23:59:59 GMT"}},
+        {.Headers = {"Date: Fri, 31 Dec 1999 12:00:00 GMT"}},
         {.NeverComes = true},
     };
     for (const LoopbackServer::Reply& reply : replies) {
@@ -142,6 +147,23 @@ TEST_F(TimesTest, ASerializableTimeNamesTheSameMomentInAnotherZoneAndParsesOnce)
     EXPECT_EQ(read.Time(), Monday.AddHours(-9));
     EXPECT_THAT(world.Logs().Infos(), ElementsAre("No cached", "set cache"));
     EXPECT_EQ(SerializableTime().Time(), DateTime::MinValue());
+}
+
+TEST(DateTimeExtensions, ADateIsPlausibleFromTwoThousandToTwentyYearsAfterTheBuild) {
+    const DateTime now = DeviceClock::Now().Date();
+    const std::pair<DateTime, bool> dates[] = {
+        {DateTime(1999, 12, 31, 23, 59, 59), false},
+        {DateTime(2000, 1, 1), true},
+        {now, true},
+        {now.AddDays(19 * 365), true},
+        {now.AddDays(21 * 366), false},
+        {DateTime(9999, 12, 31), false},
+        {DateTime::MinValue(), false},
+    };
+    for (const auto& [date, isPlausible] : dates) {
+        EXPECT_EQ(DateTimeExtensions::IsPlausible(date), isPlausible) << date.ToString();
+        EXPECT_EQ(DateTimeExtensions::ToDateTime(date.ToString()), isPlausible ? date : DateTime::MinValue());
+    }
 }
 
 TEST(DateTimeExtensions, NextIsStrictlyLater) {

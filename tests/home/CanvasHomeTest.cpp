@@ -108,6 +108,27 @@ TEST_F(CanvasHomeTest, WithoutANetworkPlayIsHeldOnlyWhileTheCheckIsOn) {
     ExpectToBePlaying(1);
 }
 
+TEST_F(CanvasHomeTest, PlayOnALevelThatCannotLoadShowsTheDownloadFailureAndASecondPressTriesAgain) {
+    LaunchReadyToPlay(2);
+    Settings::Set("content.remote", "no_such_folder");
+    world.Pointer().ClickButton("ButtonPlay");
+    ASSERT_TRUE(world.StepUntil([] { return !Home().IsActive(); }));
+    world.StepUntilHome();
+    auto& popup = world.StepUntilPopup<PopupDownloadLevel>();
+    EXPECT_EQ(popup.txtDes->Text(), "1 more New Levels!");
+    EXPECT_EQ(popup.txtDes2->Text(), "Please check your internet connection");
+    EXPECT_TRUE(popup.btnOk->Object().ActiveSelf());
+    for (const Button* button : {popup.btnClose, popup.btnDownload, popup.btnCollect}) {
+        EXPECT_FALSE(button->Object().ActiveSelf()) << button->Object().Name();
+    }
+    EXPECT_EQ(world.Logs().Count("Download ALl Level"), 0);
+
+    LeaveDownloadPopup(world, "ButtonOk");
+    Settings::Set("content.remote", "remote");
+    world.Pointer().ClickButton("ButtonPlay");
+    ExpectToBePlaying(2);
+}
+
 TEST_F(CanvasHomeTest, ShowsTheProgressOfARoomThatCanBeContinued) {
     world.LaunchToHome(2);
     // The rooms change places, so that a room's Id is not its level index.

@@ -50,6 +50,19 @@ TEST_F(AudioTest, MoreSoundsThanChannelsAreDroppedAndTheChannelsComeBack) {
     EXPECT_EQ(AudioDevice::PlayingCount(), 1);
 }
 
+TEST_F(AudioTest, WhatTheSoundLibraryWritesOfAMissingDeviceGoesToTheLogAndNotToTheTerminal) {
+    // A card that no machine has: the library writes its own lines about it to stderr.
+    setenv("SDL_AUDIODRIVER", "alsa", true);
+    setenv("AUDIODEV", "hw:97,0", true);
+    testing::internal::CaptureStderr();
+    const bool isOpen = AudioDevice::Open(AudioOutput::Speakers);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    unsetenv("AUDIODEV");
+    unsetenv("SDL_AUDIODRIVER");
+    EXPECT_FALSE(isOpen);
+    EXPECT_THAT(world.Logs().Warnings(), testing::ElementsAre(testing::StartsWith("No sound device")));
+}
+
 TEST_F(AudioTest, AMissingDeviceIsOneWarningAndSourcesPlayOn) {
     setenv("SDL_AUDIODRIVER", "none-such", true);
     EXPECT_FALSE(AudioDevice::Open(AudioOutput::Speakers));

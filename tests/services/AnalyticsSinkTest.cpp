@@ -3,6 +3,7 @@
 #include "platform/analytics.h"
 #include "platform/prefs.h"
 #include "platform/remoteconfig.h"
+#include "platform/text.h"
 #include "play/level/LevelManager.h"
 #include "services/AnalyticsManager.h"
 #include "services/AttributionManager.h"
@@ -132,6 +133,23 @@ TEST(AnalyticsSink, ARevenueReportIsTwoIdenticalImpressionsThenTheAttributionRep
                     "revenue:double=0.0125 ad_platform:text=mediator ad_unit_name:text=test-interstitial "
                     "ad_format:text=INTER ad_source:text=Test Network placement:text=win value:text=0.0125 "
                     "country_code:text=PT currency:text=USD"));
+}
+
+TEST(AnalyticsSink, TheAttributionRevenueValueIsPlainDecimalTextThatReadsBackAsTheSameNumber) {
+    GameWorld world;
+    world.Launch();
+    for (const auto& [revenue, text] : {std::pair{0.0005, "0.0005"}, std::pair{0.0000123, "0.0000123"},
+                                        std::pair{2.5e-9, "0.0000000025"}, std::pair{0.1 + 0.2, "0.30000000000000004"},
+                                        std::pair{1e21, "1000000000000000000000"}, std::pair{3.0, "3"}}) {
+        SCOPED_TRACE(text);
+        ImpressionData impression = Impression;
+        impression.Revenue = revenue;
+        AttributionManager::Ins().LogAdRevenue(impression);
+        const std::vector<std::string> lines = Named(world, {"mediator"});
+        ASSERT_FALSE(lines.empty());
+        EXPECT_THAT(lines.back(), HasSubstr(Format(" value:text={0} ", text)));
+        EXPECT_EQ(std::stod(text), revenue);
+    }
 }
 
 TEST(AnalyticsSink, ADevelopmentBuildWritesOnlyTheAttributionRevenue) {

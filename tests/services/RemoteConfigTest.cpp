@@ -6,6 +6,7 @@
 #include "platform/reachability.h"
 #include "platform/records.h"
 #include "platform/remoteconfig.h"
+#include "platform/text.h"
 #include "services/AnalyticsManager.h"
 #include "services/ads/AdsManager.h"
 #include "services/ads/MediationManager.h"
@@ -31,10 +32,13 @@ bool IsApplied() { return Sink().FetchRemoteConfigSuccess; }
 bool IsLeaving() { return LoadSceneManager::Ins()->Transition()->Object().ActiveSelf(); }
 bool AreAdvertsStarted() { return MediationManager::Ins()->Initialized(); }
 
+constexpr int CatalogueRooms = 16;
+
+// The rooms in reverse, from the last position's room down to room 0; a longer order plays some of them twice.
 std::string LevelOrder(int levels, int duration) {
     std::string order = R"({"LevelConfigs":[)";
     for (int id = levels - 1; id >= 0; --id) {
-        order += "{\"Id\":" + std::to_string(id) + ",\"Duration\":" + std::to_string(duration) + "}";
+        order += "{\"Id\":" + std::to_string(id % CatalogueRooms) + ",\"Duration\":" + std::to_string(duration) + "}";
         if (id > 0) order += ",";
     }
     return order + "]}";
@@ -85,7 +89,8 @@ TEST(RemoteConfig, ALateSuccessStillReplacesTheRecordsAndTheAdvertsStartOnlyAfte
 }
 
 TEST(RemoteConfig, AnUnreadableSnapDistanceEndsTheApplyAfterTheFourKeysBeforeIt) {
-    for (const char* snap : {"near", "NaN", "Infinity", "-inf", "1e39", "", "1,5", "0x1p3"}) {
+    for (const char* snap :
+         {"near", "NaN", "Infinity", "-inf", "1e39", "", "1,5", "0x1p3", "0", "-2", "0.099", "1e-30"}) {
         SCOPED_TRACE(snap);
         GameWorld world;
         Serve({{"interstitial_config", InterstitialPolicy},
@@ -190,6 +195,29 @@ TEST(RemoteConfig, ALevelOrderShorterThanTheCatalogueIsRefusedAndAnyOtherReplace
         EXPECT_EQ(order.front().Duration, isShort ? 300 : 90);
         EXPECT_EQ(world.Logs().Count("fewer than the 16 rooms of the catalogue"), isShort ? 1 : 0);
         EXPECT_EQ(GameConf::Ins().SnapDistance, 0.5f) << "the later keys still apply";
+    }
+}
+
+TEST(RemoteConfig, ALevelOrderNamingARoomTheCatalogueLacksIsRefusedAndTheLaterKeysStillApply) {
+    struct Case {
+        int level, id;
+    };
+    for (const Case c : {Case{3, 9999}, Case{16, -7}, Case{1, 16}}) {
+        SCOPED_TRACE(c.id);
+        std::string order = LevelOrder(16, 90);
+        // The ids run from 15 down, so the one at level N is 16 - N.
+        const std::string wanted = Format("{\"Id\":{0},", 16 - c.level);
+        order.replace(order.find(wanted), wanted.size(), Format("{\"Id\":{0},", c.id));
+        GameWorld world;
+        Serve({{"level_config", order}, {"snap_distance", "0.1"}});
+        world.Launch();
+        const std::string before = Records::ToJson(GameConf::Ins().LevelConfigArray);
+        ASSERT_TRUE(world.StepUntil(IsApplied));
+        EXPECT_EQ(Records::ToJson(GameConf::Ins().LevelConfigArray), before);
+        EXPECT_THAT(
+            world.Logs().Errors(),
+            ElementsAre(HasSubstr(Format("names room {0} at level {1}, a room the catalogue lacks", c.id, c.level))));
+        EXPECT_EQ(GameConf::Ins().SnapDistance, 0.1f) << "the later keys still apply";
     }
 }
 

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "home/CanvasHome.h"
+#include "home/popups/PopupDownloadLevel.h"
 #include "play/board/InputManager.h"
 #include "play/level/LevelManager.h"
 #include "play/room/Room.h"
@@ -45,6 +46,15 @@ protected:
         world.StepUntilHome();
     }
 
+    // The download popup in its failure result, opened by the load and not by a download.
+    void ExpectLoadFailureShown() {
+        const auto& popup = world.StepUntilPopup<PopupDownloadLevel>();
+        EXPECT_EQ(popup.txtDes2->Text(), "Please check your internet connection");
+        EXPECT_TRUE(popup.btnOk->Object().ActiveSelf());
+        EXPECT_EQ(world.Logs().Count("Download ALl Level"), 0);
+        UIManager::Ins()->CloseAll();
+    }
+
     static float CameraHeight() { return CameraManager::Ins()->cameraTransform->Position().y; }
 
     GameWorld world;
@@ -54,6 +64,13 @@ TEST_F(ScreenSwitch, ANewPlayerGoesStraightIntoTheFirstLevel) {
     world.LaunchToLevel(0, [](GamePref& pref) { pref.SelectedIndex = 3; });
     ExpectShown(Shown::Game);
     EXPECT_EQ(CanvasGame::Ins()->levelText->Text(), "Level 1");
+}
+
+TEST_F(ScreenSwitch, ANewPlayerWhoseFirstRoomFailsToLoadIsToldSoAtHome) {
+    world.Launch([](GamePref&) { Assets::Ins()->GetLevelData(0)->RoomDataReference = {"lost", "lost"}; });
+    world.StepUntilHome();
+    ExpectShown(Shown::Home);
+    ExpectLoadFailureShown();
 }
 
 TEST_F(ScreenSwitch, AReturningPlayerGoesFromHomeToAReviewAndALevelAndBack) {
@@ -98,6 +115,7 @@ TEST_F(ScreenSwitch, ARoomThatFailsToLoadSendsThePlayerHome) {
         world.StepUntilHome();
         ExpectShown(Shown::Home);
         EXPECT_THAT(world.Logs().Errors(), Contains(HasSubstr("The room of level 2 could not be loaded")));
+        ExpectLoadFailureShown();
     }
     EXPECT_EQ(GamePref::Ins().RetryCountsDict.Count(), 0);
 

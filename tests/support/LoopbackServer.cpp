@@ -15,6 +15,10 @@ namespace {
 
 constexpr size_t BytesPerFrame = 16 * 1024;
 
+std::chrono::steady_clock::duration RealSeconds(double seconds) {
+    return std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(seconds));
+}
+
 }  // namespace
 
 LoopbackServer::LoopbackServer(std::string folder) : folder(std::move(folder)) {
@@ -69,18 +73,17 @@ bool LoopbackServer::Advance(Connection& connection) {
         connection.isAnswered = true;
     }
     if (connection.unsent.empty()) return true;
+    const auto now = std::chrono::steady_clock::now();
+    if (now < connection.nextByteAt) return true;
 
     size_t count = std::min(connection.unsent.size(), BytesPerFrame);
     if (connection.secondsPerByte > 0) {
-        const auto now = std::chrono::steady_clock::now();
-        if (now < connection.nextByteAt) return true;
-        connection.nextByteAt = now + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                                          std::chrono::duration<double>(connection.secondsPerByte));
+        connection.nextByteAt = now + RealSeconds(connection.secondsPerByte);
         count = 1;
     }
     const ssize_t sent = send(connection.socket, connection.unsent.data(), count, MSG_NOSIGNAL);
     if (sent < 0) return errno == EAGAIN;
-    return !connection.unsent.erase(0, sent).empty();
+    return !connection.unsent.erase(0, sent).empty() || connection.staysOpen;
 }
 
 void LoopbackServer::Answer(Connection& connection, const std::string& path) {
@@ -95,9 +98,11 @@ void LoopbackServer::Answer(Connection& connection, const std::string& path) {
     }
     if (reply.NeverComes) return;
 
-    std::string text =
-        Format("HTTP/1.1 {0} -\r\nContent-Length: {1}\r\nConnection: close\r\n", reply.Status, reply.Body.size());
+    std::string text = Format("HTTP/1.1 {0} -\r\nContent-Length: {1}\r\nConnection: close\r\n", reply.Status,
+                              reply.ContentLength.value_or(reply.Body.size()));
     for (const std::string& header : reply.Headers) text += header + "\r\n";
     connection.unsent = text + "\r\n" + (reply.IsCutShort ? reply.Body.substr(0, reply.Body.size() / 2) : reply.Body);
+    connection.staysOpen = reply.ContentLength.has_value();
     connection.secondsPerByte = reply.SecondsPerByte;
+    connection.nextByteAt = std::chrono::steady_clock::now() + RealSeconds(reply.SecondsBeforeReply);
 }

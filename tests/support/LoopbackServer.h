@@ -17,8 +17,11 @@ public:
         std::string Body;
         std::vector<std::string> Headers;  // "Name: value"
         bool NeverComes = false;
-        double SecondsPerByte = 0;  // above 0, the reply drips a byte at a time, in real time
-        bool IsCutShort = false;    // the connection closes half way through the body
+        double SecondsBeforeReply = 0;  // in real time, from the end of the request
+        double SecondsPerByte = 0;      // above 0, the reply drips a byte at a time, in real time
+        bool IsCutShort = false;        // the connection closes half way through the body
+        // Declared in place of the body's own size; the connection then stays open, silent, after the body.
+        std::optional<size_t> ContentLength;
     };
 
     // Serves the files of `folder`, and 404 for anything else.
@@ -42,8 +45,9 @@ private:
         std::string request;
         std::string unsent;
         bool isAnswered = false;
+        bool staysOpen = false;
         double secondsPerByte = 0;
-        std::chrono::steady_clock::time_point nextByteAt;
+        std::chrono::steady_clock::time_point nextByteAt;  // also of the first byte
     };
 
     void Serve();

@@ -15,9 +15,14 @@ DateTime DailyRewardPref::NextFreeTime() const { return ReadTime(nextFreeTime, "
 DateTime DailyRewardPref::NextAdTime() const { return ReadTime(nextAdTime, "nextAdTime"); }
 
 DateTime DailyRewardPref::ReadTime(const std::string& text, const char* name) const {
-    if (!DateTime::Parse(text) && !std::exchange(isBadTimeLogged, true))
-        Log::Error(Format("{0}: the stored {1} '{2}' is not a time; the reward is ready", FullName, name, text));
-    return DateTimeExtensions::ToDateTime(text);
+    const DateTime time = DateTimeExtensions::ToDateTime(text);
+    // The minimum date itself is what a fresh record holds.
+    const bool isUnreadable = time == DateTime::MinValue() && text != DateTime::MinValue().ToString();
+    if (isUnreadable && !std::exchange(isBadTimeLogged, true)) {
+        Log::Error(Format("{0}: the stored {1} '{2}' is not a time; the reward is ready (a time lies {3})", FullName,
+                          name, text, DateTimeExtensions::PlausibleRange()));
+    }
+    return time;
 }
 
 }  // namespace HomeFeatures::DailyReward

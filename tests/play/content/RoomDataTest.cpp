@@ -118,3 +118,38 @@ TEST_F(RoomDataTest, ARoomWithMoreStickersThanTheLimitIsRefusedNamingIt) {
     EXPECT_FALSE(Load(R"({"Stages":[{"Groups":[{"Stickers":[)" + stickers + "]}]},{}]}"));
     EXPECT_THAT(world.Logs().Errors(), ElementsAre(HasSubstr("more than the 1000 a room may have")));
 }
+
+TEST_F(RoomDataTest, APositionOrSizeOutOfReachIsRefusedNamingItAndTheLimit) {
+    const auto withSticker = [](const std::string& members) {
+        return R"({"Stages":[{"Groups":[{},{"Stickers":[{},{"StickerSprite":"a.svg","OutlineSprite":"a.svg",)" +
+               members + R"(}]}]},{}]})";
+    };
+    const std::string stages = R"("Stages":[)" + Stage + "," + Stage + "]}";
+    const std::pair<std::string, const char*> cases[] = {
+        {withSticker(R"("LocalPos":[3e38,0])"), "Stages.0.Groups.1.Stickers.1.LocalPos"},
+        {withSticker(R"("TweezersPos":[0,-1000.5])"), "Stages.0.Groups.1.Stickers.1.TweezersPos"},
+        {R"({"BoxSize":[2001,1],)" + stages, "BoxSize"},
+        {R"({"CompletePos":[0,-5000],)" + stages, "CompletePos"},
+        {R"({"Envs":[{"Pos":[0,0,1e30]}],)" + stages, "Envs.0.Pos"},
+    };
+    for (const auto& [text, way] : cases) {
+        EXPECT_FALSE(Load(text)) << text;
+        EXPECT_THAT(world.Logs().Errors(),
+                    ElementsAre(AllOf(HasSubstr(way), HasSubstr("beyond the 1000 world units a room may reach"))));
+    }
+    EXPECT_TRUE(Load(withSticker(R"("LocalPos":[-1000,1000],"TweezersPos":[999,0])")));
+}
+
+TEST_F(RoomDataTest, AFileOverTheLimitIsRefusedUnreadWithOneLine) {
+    const std::string huge(RoomData::MaxFileBytes + 1, ' ');
+    EXPECT_FALSE(Load(R"({"Stages":[)" + Stage + "," + Stage + "]}" + huge));
+    EXPECT_THAT(world.Logs().Errors(),
+                ElementsAre(AllOf(HasSubstr("room.json has"), HasSubstr("more than the 16 MB"))));
+
+    // A file beside it stands for a missing one.
+    Files::Write(folder + "/big.svg", R"(<svg width="80" height="40"/>)" + huge);
+    const RoomDataPtr room = Load(R"({"RoomSprite":"big.svg","Stages":[)" + Stage + "," + Stage + "]}");
+    ASSERT_TRUE(room);
+    EXPECT_FALSE(room->RoomSprite);
+    EXPECT_THAT(world.Logs().Errors(), ElementsAre(AllOf(HasSubstr("big.svg has"), HasSubstr("more than the 16 MB"))));
+}
