@@ -1,5 +1,6 @@
 #include "platform/files/FileDescriptor.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -16,6 +17,11 @@ FileDescriptor::~FileDescriptor() {
     if (fd >= 0) close(fd);
 }
 
+bool FileDescriptor::IsFile() const {
+    struct stat status;
+    return fd >= 0 && fstat(fd, &status) == 0 && S_ISREG(status.st_mode);
+}
+
 bool FileDescriptor::ReadExactly(void* into, std::size_t bytes) const {
     auto* next = static_cast<char*>(into);
     while (bytes > 0) {
@@ -26,4 +32,17 @@ bool FileDescriptor::ReadExactly(void* into, std::size_t bytes) const {
         bytes -= static_cast<std::size_t>(count);
     }
     return true;
+}
+
+std::optional<std::string> FileDescriptor::ReadToEnd() const {
+    std::string bytes;
+    char buffer[1 << 16];
+    for (ssize_t count; (count = read(fd, buffer, sizeof buffer)) != 0;) {
+        if (count < 0) {
+            if (errno == EINTR) continue;
+            return std::nullopt;
+        }
+        bytes.append(buffer, count);
+    }
+    return bytes;
 }

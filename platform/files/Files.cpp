@@ -1,19 +1,17 @@
 #include "platform/files/Files.h"
 
+#include <fcntl.h>
+
 #include <filesystem>
-#include <fstream>
 
 #include "platform/files/OwnFolder.h"
 
 namespace fs = std::filesystem;
 
 std::optional<std::string> Files::Read(const std::string& path) {
-    std::error_code error;
-    const auto size = fs::file_size(path, error);
-    if (error) return std::nullopt;
-    std::string bytes(size, '\0');
-    if (!std::ifstream(path, std::ios::binary).read(bytes.data(), std::ssize(bytes))) return std::nullopt;
-    return bytes;
+    // Never through a link at the last step, and never a FIFO or a device, which could block for ever.
+    const FileDescriptor file(open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    return file.IsFile() ? file.ReadToEnd() : std::nullopt;
 }
 
 bool Files::Write(const std::string& path, std::string_view bytes) {

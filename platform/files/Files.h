@@ -7,6 +7,7 @@
 // Whole files by path. Nothing here throws or logs: the caller knows what a failure means.
 namespace Files {
 
+// The whole file; nothing when it is missing, a link, or no plain file.
 std::optional<std::string> Read(const std::string& path);
 // Makes the missing folders and replaces the file in one step, so a reader never sees half of it. A link, a folder or
 // a special file in the file's place, or in its draft's, is refused.

@@ -201,8 +201,7 @@ FileDescriptor OwnFolder::OpenLeaf(const Place& place, int flags, Wrong wrong) c
     for (int tries = 0; tries < 2; ++tries) {
         FileDescriptor file(openat(place.folder, place.leaf.c_str(), flags | OpenFlags, 0666));
         const int cause = errno;
-        struct stat status;
-        if (file && fstat(file.Get(), &status) == 0 && S_ISREG(status.st_mode)) {
+        if (file.IsFile()) {
             fcntl(file.Get(), F_SETFL, fcntl(file.Get(), F_GETFL) & ~O_NONBLOCK);
             return file;
         }
@@ -220,17 +219,7 @@ FileDescriptor OwnFolder::OpenLeaf(const Place& place, int flags, Wrong wrong) c
 
 std::optional<std::string> OwnFolder::Read(std::string_view name, Wrong wrong) const {
     const FileDescriptor file = OpenToRead(name, wrong);
-    if (!file) return std::nullopt;
-    std::string bytes;
-    char buffer[1 << 16];
-    for (ssize_t count; (count = read(file.Get(), buffer, sizeof buffer)) != 0;) {
-        if (count < 0) {
-            if (errno == EINTR) continue;
-            return std::nullopt;
-        }
-        bytes.append(buffer, count);
-    }
-    return bytes;
+    return file ? file.ReadToEnd() : std::nullopt;
 }
 
 FileDescriptor OwnFolder::OpenToRead(std::string_view name, Wrong wrong) const {

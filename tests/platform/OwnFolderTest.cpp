@@ -43,3 +43,16 @@ TEST(OwnFolder, SetsWrongThingsAsideUnderTheNextFreeNumber) {
     EXPECT_TRUE(std::filesystem::is_regular_file(path));
     EXPECT_THAT(log.Warnings(), testing::Contains(testing::HasSubstr("events is a FIFO, not a file: it is kept as")));
 }
+
+// Rooms are read by path after their download was checked, so a plain read must not be led elsewhere either.
+TEST(Files, ReadsOnlyAPlainFileNeverALinkOrAFifo) {
+    const TempFolder root;
+    ASSERT_TRUE(Files::Write(root.Path() + "/room.json", "{}"));
+    std::filesystem::create_symlink(root.Path() + "/room.json", root.Path() + "/link.json");
+    ASSERT_EQ(mkfifo((root.Path() + "/fifo.json").c_str(), 0600), 0);
+    std::filesystem::create_directory(root.Path() + "/folder.json");
+    EXPECT_EQ(Files::Read(root.Path() + "/room.json"), "{}");
+    for (const char* name : {"/link.json", "/fifo.json", "/folder.json", "/missing.json"}) {
+        EXPECT_EQ(Files::Read(root.Path() + name), std::nullopt) << name;
+    }
+}
