@@ -257,7 +257,8 @@ TEST_F(CheatPanelTest, TheQuestCheatAdvancesAQuestByItsWholeTargetAndSkipsAnUnco
     Press("Complete Quest");
     EXPECT_EQ(QuestProgress(QuestType::CompleteSticker), target);
 
-    DailyQuestConf::Ins().QuestConfigDict.Remove(QuestType::Revive);
+    ASSERT_FALSE(DailyQuestConf::Ins().QuestConfigDict.ContainsKey(QuestType::Revive))
+        << "no quest of the shipped ones";
     ChooseQuest(QuestType::Revive);
     Press("Complete Quest");
     EXPECT_EQ(QuestProgress(QuestType::Revive), 0);

@@ -30,6 +30,7 @@ using DailyReward::FreeReward;
 using DailyReward::PopupDaily;
 using testing::Contains;
 using testing::ElementsAre;
+using testing::IsEmpty;
 
 namespace {
 
@@ -85,8 +86,8 @@ TEST_F(PopupDailyTest, AFirstRunStoresBothRecordsByteForByte) {
     std::string fresh = R"({"Current":0,"IsRewardClaimed":false})";
     EXPECT_EQ(Prefs::GetString(DailyQuestPref::FullName),
               R"({"CurrentXP":0,"ClaimedRewardIndex":-1,"EndTime":{"timeString":"2026-03-10T00:00:00.0000000+09:00"},)"
-              R"("QuestDataDict":{"keys":[0,1,2,3,4,5,6],"values":[{"Current":1,"IsRewardClaimed":false},)" +
-                  fresh + "," + fresh + "," + fresh + "," + fresh + "," + fresh + "," + fresh + "]}}");
+              R"("QuestDataDict":{"keys":[0,1,2,3,5,6],"values":[{"Current":1,"IsRewardClaimed":false},)" +
+                  fresh + "," + fresh + "," + fresh + "," + fresh + "," + fresh + "]}}");
     EXPECT_EQ(Prefs::GetString(DailyRewardPref::FullName),
               R"({"FreeClaimedCount":0,"nextFreeTime":"01/01/0001 00:00:00","nextAdTime":"01/01/0001 00:00:00",)"
               R"("AdRewardIndex":0})");
@@ -218,22 +219,27 @@ TEST_F(PopupDailyTest, QuestRowsShowCompleteOnesFirstAndClaimedOnesLast) {
     for (const Transform* row : Row(QuestType::Login).GetTransform().Parent()->Children()) {
         order.push_back(row->Object().Name());
     }
-    EXPECT_THAT(order, ElementsAre("QuestRewardedAd", "QuestCompleteSticker", "QuestCompleteLevel", "QuestRevive",
-                                   "QuestBooster", "QuestSpin", "QuestLogin"));
+    EXPECT_THAT(order, ElementsAre("QuestRewardedAd", "QuestCompleteSticker", "QuestCompleteLevel", "QuestBooster",
+                                   "QuestSpin", "QuestLogin"));
+    EXPECT_THAT(world.Logs().Warnings(), IsEmpty()) << "every row has its quest";
     EXPECT_TRUE(Row(QuestType::Login).claimedObj->ActiveSelf());
     EXPECT_TRUE(Row(QuestType::RewardedAd).claimObj->ActiveSelf());
     EXPECT_FALSE(Row(QuestType::CompleteLevel).claimObj->ActiveSelf());
 }
 
-TEST_F(PopupDailyTest, ARowOfAnUnconfiguredQuestStaysHiddenAndLeavesTheRecordAlone) {
-    LaunchAt(Morning, [](GamePref&) { DailyQuest::DailyQuestConf::Ins().QuestConfigDict.Remove(QuestType::Revive); });
+TEST_F(PopupDailyTest, ARowWhoseQuestLeftTheConfigurationStaysHiddenAndLeavesTheRecordAlone) {
+    LaunchAt(Morning);
+    OpenDaily();
+    CloseDaily();
+    DailyQuest::DailyQuestConf::Ins().QuestConfigDict.Remove(QuestType::Spin);
+    DailyQuestPref::Ins().QuestDataDict.Remove(QuestType::Spin);
     OpenDaily();
     ShowQuests();
-    EXPECT_FALSE(Row(QuestType::Revive).Object().ActiveSelf());
-    EXPECT_FALSE(DailyQuestPref::Ins().QuestDataDict.ContainsKey(QuestType::Revive));
+    EXPECT_FALSE(Row(QuestType::Spin).Object().ActiveSelf());
+    EXPECT_FALSE(DailyQuestPref::Ins().QuestDataDict.ContainsKey(QuestType::Spin));
     EXPECT_EQ(Row(QuestType::Login).GetTransform().Parent()->Children().front(), &Row(QuestType::Login).GetTransform())
         << "the hidden row is not sorted as complete";
-    EXPECT_THAT(world.Logs().Warnings(), Contains("[Daily Quest] QuestConfigDict not contain key Revive"));
+    EXPECT_THAT(world.Logs().Warnings(), Contains("[Daily Quest] QuestConfigDict not contain key Spin"));
 }
 
 TEST_F(PopupDailyTest, TheXPBarGrantsTheTierWhenItsFillArrivesAndNeverMovesDownUntilShownAgain) {
