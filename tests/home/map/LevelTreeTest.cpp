@@ -239,6 +239,20 @@ TEST_F(LevelTreeTest, APictureThatLandsLateIsDroppedByAStepThatNowShowsAnotherLe
     EXPECT_THAT(world.Logs().Errors(), IsEmpty());
 }
 
+TEST_F(LevelTreeTest, AClearedRoomOpensAtTheFirstTapAndItsPictureFillsInWhenItComes) {
+    world.LaunchToHome(8);
+    const LTStep& far = *Map().Steps().front();
+    ASSERT_EQ(far.Index(), 3);
+    ASSERT_GT(LTStep::LoadDelay(far.Index(), 8), 1.0f);
+    Map().ScrollTo(far, 0);
+    world.Step();
+    const LevelData& room = *Assets::Ins()->GetLevelData(3);
+    ASSERT_EQ(room.FullSprite, nullptr) << "the tap comes before the picture";
+    world.Pointer().Click(far.roomImage->Object());
+    EXPECT_EQ(world.StepUntilPopup<PopupLTRoom>().Index(), 3);
+    EXPECT_TRUE(world.StepUntil([&] { return room.FullSprite && ShownPicture(far) == room.FullSprite; }));
+}
+
 TEST_F(LevelTreeTest, ALevelWithoutContentComesSoonAndTakesNoTaps) {
     world.LaunchToHome(1);
     // The level order ends before the catalogue: positions 12 to 15 have no room.
