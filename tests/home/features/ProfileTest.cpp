@@ -9,6 +9,7 @@
 #include "platform/input/InputInjection.h"
 #include "platform/prefs.h"
 #include "platform/textinput.h"
+#include "platform/ui.h"
 #include "tests/support/GameWorld.h"
 #include "tests/support/PopupPlayer.h"
 
@@ -72,6 +73,24 @@ TEST_F(ProfileTest, ChoosingAnAvatarMovesTheFrameAndReachesTheHomeButtonAsTheClo
     EXPECT_TRUE(UIManager::Ins()->IsOpen<PopupProfile>());
     EXPECT_EQ(HomeAvatar(), Avatars().MainAvatarSprites[3]);
     EXPECT_EQ(ProfileManager::Ins()->GetCurrentAvatarSprite(), Avatars().AvatarSprites[3]);
+}
+
+TEST_F(ProfileTest, TheChosenCellsTickAndTheGridStayClearOfTheNameField) {
+    const auto apart = [](const RectTransform& a, const RectTransform& b) {
+        const Rect one = RectTransformUtility::ScreenRect(a);
+        const Rect other = RectTransformUtility::ScreenRect(b);
+        return one.Max().x <= other.x || other.Max().x <= one.x || one.Max().y <= other.y || other.Max().y <= one.y;
+    };
+    world.LaunchToHome(1);
+    PopupProfile& popup = OpenFromHome();
+    const RectTransform& name = popup.nameInputField->GetRectTransform();
+    for (const Avatar* cell : popup.avatars) {
+        const std::string& cellName = cell->Object().Name();
+        world.Pointer().Click(cell->Object());
+        for (const Image* part : popup.selectTransform->Object().GetComponentsInChildren<Image>())
+            EXPECT_TRUE(apart(part->GetRectTransform(), name)) << part->Object().Name() << " on " << cellName;
+        EXPECT_TRUE(apart(cell->transform(), name)) << cellName;
+    }
 }
 
 TEST_F(ProfileTest, AnEmptiedNameGetsTheStoredOneBackAndATypedOneIsKeptByWholeCharacters) {
