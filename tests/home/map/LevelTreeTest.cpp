@@ -7,6 +7,7 @@
 #include "home/map/LTSticker.h"
 #include "home/map/RoomPictureLoader.h"
 #include "home/popups/PopupLTRoom.h"
+#include "platform/ads.h"
 #include "platform/ui.h"
 #include "play/level/LevelManager.h"
 #include "scenes/kit/Style.h"
@@ -251,6 +252,19 @@ TEST_F(LevelTreeTest, AClearedRoomOpensAtTheFirstTapAndItsPictureFillsInWhenItCo
     world.Pointer().Click(far.roomImage->Object());
     EXPECT_EQ(world.StepUntilPopup<PopupLTRoom>().Index(), 3);
     EXPECT_TRUE(world.StepUntil([&] { return room.FullSprite && ShownPicture(far) == room.FullSprite; }));
+}
+
+TEST_F(LevelTreeTest, TheMapsScrollEndsAboveTheBanner) {
+    world.LaunchToHome(1);
+    ASSERT_TRUE(world.StepUntil(TestAdverts::IsBannerOnScreen));
+    world.Step(2);
+    // Scrolled down to its end: the ground under the first level.
+    Content().SetAnchoredPosition({Content().AnchoredPosition().x, 0});
+    world.Step();
+    const auto onScreen = [](const RectTransform& rect) { return RectTransformUtility::ScreenRect(rect); };
+    const Rect banner = onScreen(SceneObject::Find("TestBanner")->GetComponentInChildren<Image>()->GetRectTransform());
+    EXPECT_NEAR(onScreen(Content()).y, banner.Max().y, 0.5f);
+    EXPECT_NEAR(onScreen(*Map().scrollRect->viewport).y, banner.Max().y, 0.5f);
 }
 
 TEST_F(LevelTreeTest, ALevelWithoutContentComesSoonAndTakesNoTaps) {
