@@ -9,9 +9,9 @@
 #include "platform/input/InputInjection.h"
 #include "platform/prefs.h"
 #include "platform/textinput.h"
-#include "platform/ui.h"
 #include "tests/support/GameWorld.h"
 #include "tests/support/PopupPlayer.h"
+#include "tests/support/UILayout.h"
 
 using namespace HomeFeatures::Profile;
 
@@ -76,11 +76,6 @@ TEST_F(ProfileTest, ChoosingAnAvatarMovesTheFrameAndReachesTheHomeButtonAsTheClo
 }
 
 TEST_F(ProfileTest, TheChosenCellsTickAndTheGridStayClearOfTheNameField) {
-    const auto apart = [](const RectTransform& a, const RectTransform& b) {
-        const Rect one = RectTransformUtility::ScreenRect(a);
-        const Rect other = RectTransformUtility::ScreenRect(b);
-        return one.Max().x <= other.x || other.Max().x <= one.x || one.Max().y <= other.y || other.Max().y <= one.y;
-    };
     world.LaunchToHome(1);
     PopupProfile& popup = OpenFromHome();
     const RectTransform& name = popup.nameInputField->GetRectTransform();
@@ -88,8 +83,8 @@ TEST_F(ProfileTest, TheChosenCellsTickAndTheGridStayClearOfTheNameField) {
         const std::string& cellName = cell->Object().Name();
         world.Pointer().Click(cell->Object());
         for (const Image* part : popup.selectTransform->Object().GetComponentsInChildren<Image>())
-            EXPECT_TRUE(apart(part->GetRectTransform(), name)) << part->Object().Name() << " on " << cellName;
-        EXPECT_TRUE(apart(cell->transform(), name)) << cellName;
+            EXPECT_TRUE(UILayout::AreApart(part->GetRectTransform(), name)) << part->Object().Name() << " on " << cellName;
+        EXPECT_TRUE(UILayout::AreApart(cell->transform(), name)) << cellName;
     }
 }
 

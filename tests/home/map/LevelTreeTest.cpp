@@ -14,6 +14,7 @@
 #include "shell/GameConf.h"
 #include "shell/content/Assets.h"
 #include "tests/support/GameWorld.h"
+#include "tests/support/UILayout.h"
 
 using testing::IsEmpty;
 
@@ -261,10 +262,10 @@ TEST_F(LevelTreeTest, TheMapsScrollEndsAboveTheBanner) {
     // Scrolled down to its end: the ground under the first level.
     Content().SetAnchoredPosition({Content().AnchoredPosition().x, 0});
     world.Step();
-    const auto onScreen = [](const RectTransform& rect) { return RectTransformUtility::ScreenRect(rect); };
-    const Rect banner = onScreen(SceneObject::Find("TestBanner")->GetComponentInChildren<Image>()->GetRectTransform());
-    EXPECT_NEAR(onScreen(Content()).y, banner.Max().y, 0.5f);
-    EXPECT_NEAR(onScreen(*Map().scrollRect->viewport).y, banner.Max().y, 0.5f);
+    using UILayout::OnScreen;
+    const Rect banner = OnScreen(SceneObject::Find("TestBanner")->GetComponentInChildren<Image>()->GetRectTransform());
+    EXPECT_NEAR(OnScreen(Content()).y, banner.Max().y, 0.5f);
+    EXPECT_NEAR(OnScreen(*Map().scrollRect->viewport).y, banner.Max().y, 0.5f);
 }
 
 TEST_F(LevelTreeTest, ALevelWithoutContentComesSoonAndTakesNoTaps) {

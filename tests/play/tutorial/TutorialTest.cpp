@@ -10,6 +10,7 @@
 #include "tests/support/GameWorld.h"
 #include "tests/support/MakeRoom.h"
 #include "tests/support/TrayWorld.h"
+#include "tests/support/UILayout.h"
 
 using testing::HasSubstr;
 using testing::SizeIs;
@@ -53,10 +54,7 @@ void ExpectPointsWithoutHiding(const Sticker& target) {
     const Vector2 finger =
         RectTransformUtility::WorldToScreenPoint(RectTransformUtility::CameraOf(hand), hand.Position());
     EXPECT_TRUE(silhouette.Contains(finger)) << "the finger is on the silhouette";
-    const Rect covering = RectTransformUtility::ScreenRect(hand);
-    const float wide = std::min(covering.Max().x, silhouette.Max().x) - std::max(covering.x, silhouette.x);
-    const float high = std::min(covering.Max().y, silhouette.Max().y) - std::max(covering.y, silhouette.y);
-    const float covered = std::max(0.0f, wide) * std::max(0.0f, high);
+    const float covered = UILayout::SharedArea(UILayout::OnScreen(hand), silhouette);
     EXPECT_LT(covered / (silhouette.width * silhouette.height), 0.2f) << "the hand covers the silhouette";
 }
 

@@ -17,6 +17,7 @@
 #include "shell/startup/LoadProgress.h"
 #include "shell/transitions/LoadSceneManager.h"
 #include "tests/support/GameWorld.h"
+#include "tests/support/UILayout.h"
 
 namespace {
 
@@ -174,7 +175,7 @@ TEST_F(StartUp, OkWaitsForTheNetworkDuringStartUpAndOnlyClosesLater) {
 TEST_F(StartUp, TheBarAndItsLineStandAboveTheBannerFromTheFirstFrameAndStayWhenItComes) {
     world.Launch();
     world.Step();
-    const auto onScreen = [](const Component& part) { return RectTransformUtility::ScreenRect(part.GetRectTransform()); };
+    const auto onScreen = [](const Component& part) { return UILayout::OnScreen(part.GetRectTransform()); };
     ASSERT_FALSE(TestAdverts::IsBannerOnScreen());
     const Rect bar = onScreen(Bar());
     const Rect line = onScreen(*Bar().loadingText);
