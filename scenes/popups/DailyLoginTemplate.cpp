@@ -95,6 +95,9 @@ PopupDailyLogin& Build(Transform* parent) {
     auto& popup = frame.AddPopup<PopupDailyLogin>();
     popup.canvasGroup = frame.Root.Object().GetComponent<CanvasGroup>();
     frame.AddCloseButton().OnClick().Bind({&popup, &PopupDailyLogin::OnClickClose});
+    // Over the home screen's own counters, which its claims count up while the backdrop dims them.
+    Kit::AddCoinCounter(frame.Backdrop);
+    Kit::AddTicketCounter(frame.Backdrop);
 
     const auto& sets = DailyLoginConf::Ins().RewardSetConfigs;
     for (int i = 0; i < DailyLoginConf::DayCount && i < std::ssize(sets); ++i) {

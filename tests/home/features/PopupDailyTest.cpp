@@ -6,6 +6,8 @@
 #include "home/features/daily_quest/DailyQuestTab.h"
 #include "home/features/daily_quest/QuestUI.h"
 #include "home/features/daily_quest/XPBar.h"
+#include "home/currency/CoinDisplay.h"
+#include "home/features/daily_login/PopupDailyLogin.h"
 #include "home/features/daily_quest/XPRewardUI.h"
 #include "home/features/daily_reward/AdReward.h"
 #include "home/features/daily_reward/DailyRewardConf.h"
@@ -19,6 +21,7 @@
 #include "tests/support/GameWorld.h"
 #include "tests/support/PopupPlayer.h"
 #include "tests/support/ScopedTimeZone.h"
+#include "tests/support/UILayout.h"
 
 using namespace HomeFeatures;
 using DailyQuest::DailyQuestPref;
@@ -302,4 +305,41 @@ TEST_F(PopupDailyTest, TheXPBarGivesEachTierAnEqualShareAndMapsItOntoItsMarkers)
     EXPECT_FLOAT_EQ(bar.GetFillAmount(0.125f), 50 / width);
     EXPECT_FLOAT_EQ(bar.GetFillAmount(0.375f), (100 + (width / 2 - 100) / 2) / width);
     EXPECT_FLOAT_EQ(bar.GetFillAmount(1), 1);
+}
+
+TEST_F(PopupDailyTest, ClaimsCountUpInTheWalletOfThePopupThatLiesOverTheHomeCounters) {
+    LaunchAt(Morning);
+    const auto counterOf = [](const Component& screen) {
+        return screen.Object().GetComponentInChildren<CoinDisplay>();
+    };
+    const CoinDisplay& home = *counterOf(*CanvasHome::Ins());
+    struct Case {
+        const char* name;
+        std::function<const ::Popup&()> claim;
+    };
+    const Case cases[] = {
+        {"the daily popup",
+         [&]() -> const ::Popup& {
+             OpenDaily();
+             world.Pointer().ClickButton("ButtonClaimFree");
+             return Popup();
+         }},
+        {"the login calendar",
+         [&]() -> const ::Popup& {
+             world.Pointer().ClickButton("ButtonDailyLogin");
+             const auto& login = world.StepUntilPopup<DailyLogin::PopupDailyLogin>();
+             PopupPlayer::Press(world, login, "ButtonClaim");
+             return login;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ::Popup& popup = c.claim();
+        world.StepSeconds(1.5);
+        CoinDisplay* wallet = counterOf(popup);
+        ASSERT_NE(wallet, nullptr) << "the popup's backdrop dims the home counter";
+        EXPECT_EQ(UILayout::OnScreen(wallet->GetRectTransform()), UILayout::OnScreen(home.GetRectTransform()));
+        EXPECT_EQ(wallet->Display().Amount().amountText->Text(), std::to_string(GamePref::Ins().CoinCount));
+        UIManager::Ins()->CloseAll();
+    }
 }
