@@ -78,9 +78,7 @@ DailyReward::PopupDaily& Build(Transform* parent) {
     popup.dailyQuestTab->noti = &DailyParts::AddNoti(*questTab._transform);
 
     frame.AddCloseButton().OnClick().Bind({&popup, &DailyReward::PopupDaily::OnClickClose});
-    // Over the home screen's own counters, which its claims count up while the backdrop dims them.
-    Kit::AddCoinCounter(frame.Backdrop);
-    Kit::AddTicketCounter(frame.Backdrop);
+    Kit::AddHomeWallet(frame);
     return popup;
 }
 

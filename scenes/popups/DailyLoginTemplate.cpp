@@ -95,9 +95,7 @@ PopupDailyLogin& Build(Transform* parent) {
     auto& popup = frame.AddPopup<PopupDailyLogin>();
     popup.canvasGroup = frame.Root.Object().GetComponent<CanvasGroup>();
     frame.AddCloseButton().OnClick().Bind({&popup, &PopupDailyLogin::OnClickClose});
-    // Over the home screen's own counters, which its claims count up while the backdrop dims them.
-    Kit::AddCoinCounter(frame.Backdrop);
-    Kit::AddTicketCounter(frame.Backdrop);
+    Kit::AddHomeWallet(frame);
 
     const auto& sets = DailyLoginConf::Ins().RewardSetConfigs;
     for (int i = 0; i < DailyLoginConf::DayCount && i < std::ssize(sets); ++i) {

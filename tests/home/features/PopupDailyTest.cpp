@@ -1,13 +1,13 @@
 #include <gmock/gmock.h>
 
 #include "home/CanvasHome.h"
+#include "home/currency/CoinDisplay.h"
+#include "home/features/daily_login/PopupDailyLogin.h"
 #include "home/features/daily_quest/DailyQuestConf.h"
 #include "home/features/daily_quest/DailyQuestPref.h"
 #include "home/features/daily_quest/DailyQuestTab.h"
 #include "home/features/daily_quest/QuestUI.h"
 #include "home/features/daily_quest/XPBar.h"
-#include "home/currency/CoinDisplay.h"
-#include "home/features/daily_login/PopupDailyLogin.h"
 #include "home/features/daily_quest/XPRewardUI.h"
 #include "home/features/daily_reward/AdReward.h"
 #include "home/features/daily_reward/DailyRewardConf.h"
@@ -15,6 +15,7 @@
 #include "home/features/daily_reward/DailyRewardTab.h"
 #include "home/features/daily_reward/FreeReward.h"
 #include "home/features/daily_reward/PopupDaily.h"
+#include "home/features/lucky_spin/PopupSpin.h"
 #include "home/rewards/Noti.h"
 #include "home/tabs/TabGroup.h"
 #include "tests/support/CurrencyEvents.h"
@@ -308,7 +309,8 @@ TEST_F(PopupDailyTest, TheXPBarGivesEachTierAnEqualShareAndMapsItOntoItsMarkers)
 }
 
 TEST_F(PopupDailyTest, ClaimsCountUpInTheWalletOfThePopupThatLiesOverTheHomeCounters) {
-    LaunchAt(Morning);
+    // Far enough for the lucky spin.
+    LaunchAt(Morning, [](GamePref& pref) { pref.LevelIndex = pref.SelectedIndex = 2; });
     const auto counterOf = [](const Component& screen) {
         return screen.Object().GetComponentInChildren<CoinDisplay>();
     };
@@ -323,6 +325,14 @@ TEST_F(PopupDailyTest, ClaimsCountUpInTheWalletOfThePopupThatLiesOverTheHomeCoun
              OpenDaily();
              world.Pointer().ClickButton("ButtonClaimFree");
              return Popup();
+         }},
+        {"the lucky spin",
+         [&]() -> const ::Popup& {
+             world.Pointer().ClickButton("ButtonSpin");
+             const auto& spin = world.StepUntilPopup<LuckySpin::PopupSpin>();
+             PopupPlayer::Press(world, spin, "ButtonSpinFree");
+             world.StepSeconds(6);
+             return spin;
          }},
         {"the login calendar",
          [&]() -> const ::Popup& {
