@@ -2,6 +2,7 @@
 
 #include "home/CanvasHome.h"
 #include "home/currency/CoinDisplay.h"
+#include "home/currency/TicketDisplay.h"
 #include "home/features/daily_login/PopupDailyLogin.h"
 #include "home/features/daily_quest/DailyQuestConf.h"
 #include "home/features/daily_quest/DailyQuestPref.h"
@@ -350,6 +351,18 @@ TEST_F(PopupDailyTest, ClaimsCountUpInTheWalletOfThePopupThatLiesOverTheHomeCoun
         ASSERT_NE(wallet, nullptr) << "the popup's backdrop dims the home counter";
         EXPECT_EQ(UILayout::OnScreen(wallet->GetRectTransform()), UILayout::OnScreen(home.GetRectTransform()));
         EXPECT_EQ(wallet->Display().Amount().amountText->Text(), std::to_string(GamePref::Ins().CoinCount));
+        const auto* tickets = popup.Object().GetComponentInChildren<TicketDisplay>();
+        ASSERT_NE(tickets, nullptr);
+        for (const Transform* part : popup.GetTransform().Children()) {
+            if (part->Object().Name() != "Box") continue;
+            for (const Image* image : part->Object().GetComponentsInChildren<Image>()) {
+                if (!image->Object().ActiveInHierarchy()) continue;
+                for (const Component* counter : std::initializer_list<const Component*>{wallet, tickets}) {
+                    EXPECT_TRUE(UILayout::AreApart(image->GetRectTransform(), counter->GetRectTransform()))
+                        << image->Object().Name() << " covers " << counter->Object().Name();
+                }
+            }
+        }
         UIManager::Ins()->CloseAll();
     }
 }
