@@ -17,6 +17,8 @@ public:
     RectTransform* rectTransform = nullptr;
     Image* image = nullptr;
 
+    // Nothing to prepare: every jump starts from where the last one landed.
+    void Init() {}
     // Jumps from where the rect stands now.
     void Play();
 

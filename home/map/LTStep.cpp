@@ -18,7 +18,6 @@
 namespace {
 
 constexpr float SecondsPerLevelAway = 0.25f;
-constexpr float PictureDrop = 80;  // how far the picture's bottom reaches below its holder
 constexpr float BadgeSeconds = 0.5f;
 
 }  // namespace

@@ -17,6 +17,9 @@ struct LevelData;
 // One level of the map: its number, its room picture, the stairs up to it and its decorations.
 class LTStep final : public PooledComponent<LTStep> {
 public:
+    // How far the room picture's bottom reaches below its holder.
+    static constexpr float PictureDrop = 80;
+
     // Set by the scene builder.
     float tweenColorDuration = 0.75f;
     RectTransform* center = nullptr;  // its x at the first Init is the step's base x

@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr float Rise = 100.0f;
+constexpr float RiseHeight = 100.0f;
 
 }  // namespace
 
@@ -18,9 +18,16 @@ void FloatingReward::Init(const RewardConfig& rewardConfig, float size) {
     GraphicExtensions::SetAlpha(*amountText, 1);
 }
 
-void FloatingReward::Float() {
+void FloatingReward::Float(float delay) {
+    if (delay <= 0) return Rise();
+    GraphicExtensions::SetAlpha(*amountText, 0);
+    DeferredCallExtensions::Invoke(this, delay, [this] { Rise(); });
+}
+
+void FloatingReward::Rise() {
+    GraphicExtensions::SetAlpha(*amountText, 1);
     RectTransform& rect = GetRectTransform();
-    Tweens::AnchorPosY(rect, rect.AnchoredPosition().y + Rise, duration).OnComplete([this] { Destroy(); });
+    Tweens::AnchorPosY(rect, rect.AnchoredPosition().y + RiseHeight, duration).OnComplete([this] { Destroy(); });
     const float half = duration * 0.5f;
     DeferredCallExtensions::Invoke(this, half, [this, half] { Tweens::Fade(*amountText, 0, half); });
 }

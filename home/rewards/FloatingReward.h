@@ -19,10 +19,12 @@ public:
     float duration = 1.0f;
 
     void Init(const RewardConfig& rewardConfig, float size);
-    void Float();
+    // Rises from where it stands, after `delay` seconds unseen there.
+    void Float(float delay = 0);
     // Back to the pool.
     void Destroy();
 
 private:
+    void Rise();
     std::string FormatFor(RewardType type) const;
 };

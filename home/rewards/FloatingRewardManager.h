@@ -10,6 +10,14 @@ public:
     Prefab<FloatingReward> rewardTemplate;
     Ref<RectTransform> parent;
 
-    // Starts a text of font size `size` at `point`, which lies on a canvas of that render mode.
+    // Starts a text of font size `size` at `point`, which lies on a canvas of that render mode. The texts of one frame
+    // come from one claim: each after the one before, so that none runs over another.
     void Float(const RectTransform& point, RenderMode renderMode, const RewardConfig& rewardConfig, float size);
+
+private:
+    // Seconds that this frame's next text waits for the ones already asked for.
+    float NextDelay(float duration);
+
+    int frame = -1;
+    float frameDelay = 0;
 };

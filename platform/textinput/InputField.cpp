@@ -11,6 +11,7 @@
 namespace {
 
 constexpr float CaretWidth = 3;
+constexpr float CaretGap = 4;  // between the caret and a placeholder's first letter
 constexpr double BlinkPeriod = 1;
 
 bool IsContinuationByte(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) == 0x80; }
@@ -156,6 +157,13 @@ void InputField::RefreshCaret() {
     rect.SetAnchors(anchor, anchor);
     rect.SetPivot({0.5f, anchor.y});
     rect.SetSizeDelta({CaretWidth, Font::LineHeight(textLabel->FontSize())});
-    rect.SetAnchoredPosition({WidthIn(*textLabel, text, shownFrom, caret) - textLabel->PreferredWidth() * share.x, 0});
+    rect.SetAnchoredPosition({CaretX(share.x), 0});
     caretImage->SetColor(textLabel->GetColor());
+}
+
+float InputField::CaretX(float alignmentShare) const {
+    const auto* hint = dynamic_cast<const Label*>(placeholder.Get());
+    // An empty field's caret stands just before the placeholder's words, not in their midst.
+    if (text.empty() && hint) return -hint->PreferredWidth() * alignmentShare - CaretGap;
+    return WidthIn(*textLabel, text, shownFrom, caret) - textLabel->PreferredWidth() * alignmentShare;
 }

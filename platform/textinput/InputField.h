@@ -15,7 +15,7 @@ class InputField : public Selectable, public IPointerClickHandler {
 public:
     // The label that shows the text; the field turns its wrapping and rich text off.
     void SetTextLabel(Label* label);
-    // Drawn while the text is empty.
+    // Drawn while the text is empty. A label is expected over the text label, aligned as it is.
     void SetPlaceholder(Graphic* graphic);
 
     const std::string& Text() const { return text; }
@@ -43,6 +43,8 @@ private:
     void MoveCaret(size_t to);
     void RefreshLabel();
     void RefreshCaret();
+    // From the text label's alignment point; `alignmentShare` is the label's horizontal alignment, 0 at the left.
+    float CaretX(float alignmentShare) const;
 
     Ref<Label> textLabel;
     Ref<Graphic> placeholder;

@@ -89,7 +89,7 @@ Task<> LevelManager::LoadLevel(bool upgrade) {
     RoomDataPtr room = co_await LoadRoom(index);
     if (!self) co_return;
 
-    currentRoomData = std::move(room);
+    SetCurrentRoomData(std::move(room));
     BuildLevel();
     isTimerStarted = false;
     ReportStart();
@@ -102,6 +102,7 @@ void LevelManager::BeginAttempt(bool upgrade) {
     const GamePref& pref = GamePref::Ins();
     isLevelFailTriggered = false;
     isWin = false;
+    isPlaying = false;
     isUpgrade = upgrade;
     isReplay = pref.SelectedIndex < pref.LevelIndex;
     isFirstLevel = pref.LevelIndex == 0;
@@ -116,7 +117,13 @@ void LevelManager::ReportStart() {
     AnalyticsManager::Ins()->level_start(isReplay);
 }
 
+void LevelManager::SetCurrentRoomData(RoomDataPtr value) {
+    currentRoomData = std::move(value);
+    isPlaying = currentRoomData != nullptr;
+}
+
 Task<> LevelManager::Review(int index) {
+    isPlaying = false;
     index = WrapLevelIndex(index);
     const RoomDataPtr room = co_await LoadRoom(index);
     Room::Ins()->Review(room, GamePref::Ins().IsPremiumUnlocked(index));
@@ -149,6 +156,7 @@ void LevelManager::CreditWinToFeatures() const {
 }
 
 void LevelManager::CheatCompleteLevel() {
+    if (!IsPlayingFor("complete-level")) return;
     // None of the other steps of a win: no offers, no photo, no reports.
     CreditWinToFeatures();
     GamePref& pref = GamePref::Ins();
@@ -163,7 +171,15 @@ void LevelManager::CheatCompleteLevel() {
     CompleteLevel();
 }
 
-void LevelManager::CheatCompleteStage() { Room::Ins()->CheatCompleteStage(); }
+void LevelManager::CheatCompleteStage() {
+    if (IsPlayingFor("stage")) Room::Ins()->CheatCompleteStage();
+}
+
+bool LevelManager::IsPlayingFor(const char* cheat) const {
+    if (IsPlaying()) return true;
+    Log::Warning(Format("The {0} cheat acts only on a level in play", cheat));
+    return false;
+}
 
 void LevelManager::MakeOffers() {
     GamePref& pref = GamePref::Ins();
@@ -182,6 +198,7 @@ void LevelManager::OfferPremium() {
 }
 
 void LevelManager::CompleteLevel() {
+    isPlaying = false;
     InputManager::Ins()->Enable(false);
     CanvasGame::Ins()->OnComplete();
     Room::Ins()->OnComplete();

@@ -27,7 +27,8 @@ public:
     void CompleteLevel();
     // Reports the attempt as given up.
     void OnClickBackHome();
-    // The cheats: the level ends as finished, without the win and its offers; the current stage ends at once.
+    // The cheats: the level ends as finished, without the win and its offers; the current stage ends at once. Both
+    // do nothing but warn where no level is in play.
     void CheatCompleteLevel();
     void CheatCompleteStage();
 
@@ -41,7 +42,10 @@ public:
     // The parent of the stick effects and their stars.
     Transform* Holder() const { return holder; }
     const RoomDataPtr& CurrentRoomData() const { return currentRoomData; }
-    void SetCurrentRoomData(RoomDataPtr value) { currentRoomData = std::move(value); }
+    // A room given here is played, until its level is complete.
+    void SetCurrentRoomData(RoomDataPtr value);
+    // A level is shown, built for play, and has not come to its end: not while it loads, nor in a review.
+    bool IsPlaying() const { return isPlaying && Object().ActiveSelf(); }
     // The level had been cleared before this attempt.
     bool IsReplay() const { return isReplay; }
     void SetIsReplay(bool value) { isReplay = value; }
@@ -67,6 +71,8 @@ private:
     void MakeOffers();
     static void OfferPremium();
     void ReportFail(LoseType loseType);
+    // Warns when there is no level in play for the cheat to act on.
+    bool IsPlayingFor(const char* cheat) const;
 
     RoomDataPtr currentRoomData;
     double time = 0;
@@ -76,5 +82,6 @@ private:
     bool isUpgrade = false;
     bool isTimerStarted = false;
     bool isWin = false;
+    bool isPlaying = false;
     bool hasWarnedOfSmallCatalogue = false;
 };

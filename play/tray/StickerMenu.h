@@ -27,6 +27,8 @@ public:
     void ShowPremium();
     // The cheat that finishes a room: every list ends as after its last sticker.
     void CheatComplete();
+    // The cheat that finishes a stage hands the tray over as its last sticker would.
+    void CheatCompleteStage() { OnStageComplete(); }
     // Scrolls to the first option that carries the sticker and pulses it.
     void Hint(const Sticker* sticker);
     // The option of the current list that the sticker leads, or null.

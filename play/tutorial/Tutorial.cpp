@@ -2,6 +2,7 @@
 
 #include "core/DeferredCallExtensions.h"
 #include "platform/log.h"
+#include "platform/render.h"
 #include "platform/tween.h"
 #include "play/room/Room.h"
 #include "play/sticker/Sticker.h"
@@ -21,6 +22,7 @@ constexpr float NextRoundDelay = 0.5f;
 constexpr float RippleSeconds = 0.75f;
 constexpr float RippleScale = 2.0f;
 constexpr float ArrivalDistance = 0.1f;
+constexpr float FingerInset = 0.15f;  // of the target's height, above its lower edge
 
 }  // namespace
 
@@ -102,7 +104,7 @@ void Tutorial::Update() {
             circleTransform->SetPosition(OnCanvas(Holder().Position()));
             break;
         case Moving: MoveHand(); break;
-        case Resting: handTransform->SetPosition(OnCanvas(Target().Position())); break;
+        case Resting: handTransform->SetPosition(OnCanvas(TargetPoint())); break;
         case Pausing: Pause(); break;
         default: break;
     }
@@ -134,7 +136,7 @@ void Tutorial::Demonstrate() {
 }
 
 void Tutorial::MoveHand() {
-    const Vector3 target = OnCanvas(Target().Position());
+    const Vector3 target = OnCanvas(TargetPoint());
     const Vector3 position = handTransform->Position();
     const Vector3 toTarget = target - position;
     const float distance = toTarget.Magnitude();
@@ -179,4 +181,11 @@ Vector3 Tutorial::OnCanvas(Vector3 position) const { return {position.x, positio
 
 Transform& Tutorial::Holder() const { return dragTutOption->StickerTransform(); }
 
-Transform& Tutorial::Target() const { return dragTutOption->Stickers().front()->GetTransform(); }
+Vector3 Tutorial::TargetPoint() const {
+    const Sticker& target = *dragTutOption->Stickers().front();
+    const SpritePtr& sprite = target.GetSprite();
+    if (!sprite) return target.GetTransform().Position();
+    const Rect bounds = sprite->Bounds();
+    const Vector3 fingerTip{bounds.Center().x, bounds.y + bounds.height * FingerInset, 0};
+    return target.spriteRenderer->GetTransform().TransformPoint(fingerTip);
+}

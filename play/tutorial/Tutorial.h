@@ -60,7 +60,9 @@ private:
     void HideHand();
     Vector3 OnCanvas(Vector3 position) const;
     Transform& Holder() const;
-    Transform& Target() const;
+    // Where the finger rests on the option's target: just inside the silhouette's lower edge, so that the hand, which
+    // hangs below its finger, leaves the silhouette in view.
+    Vector3 TargetPoint() const;
 
     int state = Idle;
     int count = 0;

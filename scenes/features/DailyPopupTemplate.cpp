@@ -15,8 +15,9 @@ using TabSystem::TabGroup;
 
 namespace {
 
-constexpr Vector2 BoxSize{960, 1560};
-constexpr Vector2 BoxPosition{0, -40};
+// Its tabs stay clear of the wallet on a 9:16 screen; its bottom stays where a taller box had it.
+constexpr Vector2 BoxSize{960, 1480};
+constexpr Vector2 BoxPosition{0, -80};
 constexpr Vector2 TabSize{400, 130};
 constexpr float TabOverlap = 28;  // of a tab over the box's top edge
 constexpr float TabX = 210;
@@ -78,6 +79,7 @@ DailyReward::PopupDaily& Build(Transform* parent) {
     popup.dailyQuestTab->noti = &DailyParts::AddNoti(*questTab._transform);
 
     frame.AddCloseButton().OnClick().Bind({&popup, &DailyReward::PopupDaily::OnClickClose});
+    Kit::AddHomeWallet(frame);
     return popup;
 }
 

@@ -109,7 +109,7 @@ XPBar& AddXPBar(RectTransform& root) {
     return bar;
 }
 
-QuestUI& AddRow(DailyQuestTab& tab, RectTransform& rows, QuestType type) {
+QuestUI& AddRow(DailyQuestTab& tab, RectTransform& rows, QuestType type, const QuestConfig& config) {
     Image& background = Kit::AddImage(rows, Arts::Rounded, Kit::At({}, RowSize));
     background.Object().SetName("Quest" + EnumExtensions::GetDescription(type));
     auto& row = background.Object().AddComponent<QuestUI>();
@@ -131,14 +131,12 @@ QuestUI& AddRow(DailyQuestTab& tab, RectTransform& rows, QuestType type) {
     row.progressText = &bar.Text;
     row.progressText->SetText("{0}/{1}");
 
-    const QuestConfig* config = DailyQuestConf::Ins().QuestConfigDict.Find(type);
-    const size_t rewardCount = config ? config->Rewards.size() : 0;
     RectTransform& rewardGroup =
         Kit::AddRect(background, "Rewards", Kit::At({-290, 0}, {RewardWidth * 2, 130}, Anchor::Right));
     row.rewardObj = &rewardGroup.Object();
-    for (size_t i = 0; i < rewardCount; ++i) {
+    for (size_t i = 0; i < config.Rewards.size(); ++i) {
         const float x = RewardWidth * (static_cast<float>(i) + 0.5f) - RewardWidth;
-        row.rewards.push_back(&AddReward(rewardGroup, config->Rewards[i], Kit::At({x, 0}, {RewardWidth, 120}), 64,
+        row.rewards.push_back(&AddReward(rewardGroup, config.Rewards[i], Kit::At({x, 0}, {RewardWidth, 120}), 64,
                                          Style::FontSize::Small));
     }
 
@@ -164,7 +162,10 @@ DailyQuestTab& AddDailyQuestTab(Component& parent) {
     auto& layout = rows.Object().AddComponent<VerticalLayoutGroup>();
     layout.SetSpacing(RowGap);
     layout.SetChildAlignment(Alignment::UpperCenter);
-    for (const EnumMember<QuestType>& member : MembersOf(QuestType{}))
-        tab.quests.push_back(&AddRow(tab, rows, member.Value));
+    // A row for each quest of the configuration: a type without one would only warn and hide at every opening.
+    for (const EnumMember<QuestType>& member : MembersOf(QuestType{})) {
+        if (const QuestConfig* config = DailyQuestConf::Ins().QuestConfigDict.Find(member.Value))
+            tab.quests.push_back(&AddRow(tab, rows, member.Value, *config));
+    }
     return tab;
 }

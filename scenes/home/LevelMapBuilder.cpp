@@ -11,6 +11,7 @@
 #include "scenes/home/MapStepTemplate.h"
 #include "scenes/kit.h"
 #include "scenes/play/StickerTemplates.h"
+#include "services/ads/BannerSpace.h"
 #include "shell/animator/AnimationSteps.h"
 
 using namespace Dravik::Toolkit;
@@ -63,6 +64,8 @@ LTSticking& BuildSticking(Camera& mainCamera) {
 
 RectTransform& AddContent(LevelTree& map, ScrollRect& scroll) {
     RectTransform& viewport = Kit::AddRect(map, "Viewport");
+    // The map's scroll ends above the banner, so that its lowest rooms can be seen.
+    viewport.Object().AddComponent<BannerSpace>();
     RectTransform& content = Kit::AddRect(viewport, "Content");
     Placement{.AnchorMin = Anchor::BottomLeft, .AnchorMax = Anchor::BottomRight, .Pivot = Anchor::Bottom}.ApplyTo(
         content);

@@ -89,10 +89,16 @@ void AddRoom(LTStep& step, RectTransform& place, const Prefab<Star>& star) {
     Kit::AddImage(place, MapArts::Island, Kit::At({0, -70}, {700, 140}));
     step.roomTransform = &Kit::AddRect(place, "Room", Kit::At({}, 0.0f));
     step.roomImage = &Kit::AddColor(*step.roomTransform, "RoomImage", Style::White, Kit::At({}, step.roomSize));
-    step.roomImage->SetRaycastTarget(true);
     step.roomImage->SetEnabled(false);  // until its picture has loaded
     step.roomSticker = &MakeSticker(*step.roomImage, OutlineOf("room"), star);
-    step.roomImage->Object().AddComponent<Button>().OnClick().Bind({&step, &LTStep::OnClick});
+    // The box the picture is fitted into takes the taps, so that a room answers before its picture has come.
+    const Vector2 box = step.roomSize;
+    Image& tapArea =
+        Kit::AddColor(place, "RoomButton", Style::Clear, Kit::At({0, box.y / 2 - LTStep::PictureDrop}, box));
+    tapArea.SetRaycastTarget(true);
+    Button& button = tapArea.Object().AddComponent<Button>();
+    button.targetGraphic = step.roomImage;
+    button.OnClick().Bind({&step, &LTStep::OnClick});
     AddComingSoon(step, place);
 
     Image& badge = Kit::AddImage(place, MapArts::LevelBadge, Kit::At({0, -56}, 128));

@@ -19,7 +19,7 @@ constexpr float AmountY = -128.0f;
 constexpr Vector2 AmountSize{320.0f, 90.0f};
 constexpr Vector2 CircleCentre{0.0f, 80.0f};
 constexpr float ShineSize = 900.0f;
-constexpr float TapHintBelow = 500.0f;  // the circle's centre, and clear of the level plate
+constexpr float TapHintBelow = 360.0f;  // the circle's centre: below the prizes, above the level plate on a 9:16 screen
 constexpr float PopSeconds = 0.4f;
 constexpr float FlightSeconds = 0.6f;
 

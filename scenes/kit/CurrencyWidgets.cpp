@@ -3,6 +3,7 @@
 #include "scenes/kit/Bursts.h"
 #include "scenes/kit/Buttons.h"
 #include "scenes/kit/Labels.h"
+#include "scenes/kit/PopupFrame.h"
 #include "scenes/kit/Surfaces.h"
 
 namespace {
@@ -64,6 +65,11 @@ TicketDisplay& AddTicketCounter(Component& parent, const Placement& placement) {
     auto& counter = AddCounter<TicketDisplay>(parent, "TicketCounter", Arts::Ticket, placement);
     counter.particleBurst = &AddBurstTo(counter, Arts::Ticket, 1);
     return counter;
+}
+
+void AddHomeWallet(const PopupFrame& frame) {
+    AddCoinCounter(frame.Backdrop);
+    AddTicketCounter(frame.Backdrop);
 }
 
 const Art& RewardIcon(RewardType type) {

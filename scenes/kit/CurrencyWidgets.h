@@ -9,6 +9,8 @@
 #include "scenes/kit/Art.h"
 #include "scenes/kit/Placement.h"
 
+struct PopupFrame;
+
 // What a pay button tells analytics about itself.
 struct PaySource {
     std::string ButtonName;
@@ -25,6 +27,8 @@ Placement TicketCounterPlace();
 // starts and play it.
 CoinDisplay& AddCoinCounter(Component& parent, const Placement& placement = CoinCounterPlace());
 TicketDisplay& AddTicketCounter(Component& parent, const Placement& placement = TicketCounterPlace());
+// Both counters over the home screen's, on a popup's backdrop, so that what a claim counts up is not dimmed.
+void AddHomeWallet(const PopupFrame& frame);
 
 // The icon of a coin, hint or ticket reward; the coin for any other.
 const Art& RewardIcon(RewardType type);

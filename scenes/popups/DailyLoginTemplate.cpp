@@ -95,6 +95,7 @@ PopupDailyLogin& Build(Transform* parent) {
     auto& popup = frame.AddPopup<PopupDailyLogin>();
     popup.canvasGroup = frame.Root.Object().GetComponent<CanvasGroup>();
     frame.AddCloseButton().OnClick().Bind({&popup, &PopupDailyLogin::OnClickClose});
+    Kit::AddHomeWallet(frame);
 
     const auto& sets = DailyLoginConf::Ins().RewardSetConfigs;
     for (int i = 0; i < DailyLoginConf::DayCount && i < std::ssize(sets); ++i) {

@@ -13,7 +13,9 @@ constexpr float LargeAvatarSize = 300;
 constexpr float CellSize = 168;
 constexpr float CellStep = 188;
 constexpr int Columns = 4;
-constexpr float GridY = -800;  // from the box's top, the middle of its two rows
+// From the box's top, the middle of its two rows: low enough that the chosen cell's tick stays clear of the name.
+constexpr float GridY = -840;
+constexpr float BoxHeight = 1100;
 
 void AddLargeAvatar(RectTransform& box, PopupProfile& popup) {
     Image& ring = Kit::AddImage(box, Arts::Circle, Kit::At({0, -290}, LargeAvatarSize + 28, Anchor::Top), Style::Gold);
@@ -57,7 +59,7 @@ void AddGrid(RectTransform& box, PopupProfile& popup) {
 }
 
 PopupProfile& Build(Transform* parent) {
-    const PopupFrame frame = Kit::AddPopupFrame(parent, {.Name = "PopupProfile", .Title = "Profile", .Size = {Style::PopupWidth, 1070}});
+    const PopupFrame frame = Kit::AddPopupFrame(parent, {.Name = "PopupProfile", .Title = "Profile", .Size = {Style::PopupWidth, BoxHeight}});
     auto& popup = frame.AddPopup<PopupProfile>();
     popup.avatarConfig = AvatarArt();
     frame.AddCloseButton().OnClick().Bind({&popup, &PopupProfile::OnClickClose});

@@ -137,6 +137,7 @@ PopupSpin& Build(Transform* parent) {
     auto& lock = *frame.Root.Object().GetComponent<CanvasGroup>();
     popup.canvasGroup = &lock;
     frame.AddCloseButton().OnClick().Bind({&popup, &PopupSpin::OnClickClose});
+    Kit::AddHomeWallet(frame);
 
     popup.fortuneWheel = &AddWheel(frame.Box, popup);
     popup.borderAnimation = &AddRimLights(frame.Box);

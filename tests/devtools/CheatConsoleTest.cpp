@@ -4,13 +4,18 @@
 #include "devtools/cheat/CheatConsole.h"
 #include "home/features/daily_quest/DailyQuestConf.h"
 #include "home/features/daily_quest/DailyQuestPref.h"
+#include "home/features/lucky_spin/SpinPref.h"
+#include "home/popups/PopupSettings.h"
 #include "platform/prefs.h"
 #include "platform/settings.h"
 #include "platform/textinput.h"
 #include "play/level/LevelManager.h"
 #include "play/screen/CanvasGame.h"
+#include "play/tutorial/Tutorial.h"
 #include "scenes/devtools/CheatConsoleBuilder.h"
+#include "shell/Bootstrapper.h"
 #include "shell/GamePref.h"
+#include "shell/popups/UIManager.h"
 #include "tests/support/GameWorld.h"
 #include "tests/support/UIWorld.h"
 #include "tests/support/VectorMatchers.h"
@@ -257,9 +262,71 @@ TEST_F(CheatPanelTest, TheQuestCheatAdvancesAQuestByItsWholeTargetAndSkipsAnUnco
     Press("Complete Quest");
     EXPECT_EQ(QuestProgress(QuestType::CompleteSticker), target);
 
-    DailyQuestConf::Ins().QuestConfigDict.Remove(QuestType::Revive);
+    ASSERT_FALSE(DailyQuestConf::Ins().QuestConfigDict.ContainsKey(QuestType::Revive))
+        << "no quest of the shipped ones";
     ChooseQuest(QuestType::Revive);
     Press("Complete Quest");
     EXPECT_EQ(QuestProgress(QuestType::Revive), 0);
     EXPECT_EQ(world.Logs().Warnings().size(), 1u);
+}
+
+TEST_F(CheatPanelTest, TheFinishingCheatsDoNothingWhereNoLevelIsInPlay) {
+    // Past the drop box level, so that a stage cheat on a room would open its popup too.
+    world.LaunchToHome(8);
+    using HomeFeatures::LuckySpin::SpinPref;
+    struct Place {
+        const char* name;
+        std::function<void()> reach;
+    };
+    const Place places[] = {
+        {"the home screen", [] {}},
+        {"a review",
+         [&] {
+             Bootstrapper::Ins()->Review(2);
+             world.StepSeconds(2);
+         }},
+        {"a level at its end",
+         [&] {
+             world.OpenLevel(8);
+             OpenPanel();
+             Press("Complete Level");
+             world.StepSeconds(2);
+         }},
+    };
+    for (const Place& place : places) {
+        SCOPED_TRACE(place.name);
+        place.reach();
+        const int levelIndex = GamePref::Ins().LevelIndex;
+        const int spins = SpinPref::Ins().LevelCount;
+        const int quest = QuestProgress(QuestType::CompleteLevel);
+        const size_t warnings = world.Logs().Warnings().size();
+        OpenPanel();
+        Press("Complete Level");
+        for (int i = 0; i < 3; ++i) Press("Complete Stage");
+        world.StepSeconds(2);
+        EXPECT_EQ(GamePref::Ins().LevelIndex, levelIndex);
+        EXPECT_EQ(SpinPref::Ins().LevelCount, spins);
+        EXPECT_EQ(QuestProgress(QuestType::CompleteLevel), quest);
+        EXPECT_FALSE(LevelManager::Ins()->IsWin());
+        EXPECT_FALSE(UIManager::Ins()->IsAnyPopupOpen());
+        EXPECT_EQ(world.Logs().Warnings().size(), warnings + 4);
+    }
+}
+
+TEST_F(CheatPanelTest, TheLevelCheatLeavesNoPopupOpenAndNoTutorialRunning) {
+    world.LaunchToLevel();
+    ASSERT_TRUE(Tutorial::Ins()->IsDragTutoring());
+    UIManager::Ins()->Open<PopupSettings>();
+    OpenPanel();
+    Type("LevelRow", "2");
+    Press("Go To Level");
+    EXPECT_FALSE(UIManager::Ins()->IsAnyPopupOpen());
+    EXPECT_FALSE(Tutorial::Ins()->IsDragTutoring());
+    EXPECT_FALSE(Tutorial::Ins()->handTransform->Object().ActiveSelf());
+    world.StepUntilPlayable();
+    EXPECT_EQ(GamePref::Ins().SelectedIndex, 1);
+    EXPECT_FALSE(UIManager::Ins()->IsAnyPopupOpen());
+    world.StepSeconds(2);
+    EXPECT_FALSE(Tutorial::Ins()->IsDragTutoring());
+    EXPECT_FALSE(Tutorial::Ins()->handTransform->Object().ActiveSelf());
 }

@@ -17,6 +17,7 @@
 #include "tests/support/GameWorld.h"
 #include "tests/support/LevelDownloads.h"
 #include "tests/support/ShownCounters.h"
+#include "tests/support/UILayout.h"
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -184,4 +185,37 @@ TEST_F(CanvasHomeTest, ARewardShowRaisesTheChangeOfEachCurrencyInItAndThenComple
     Home().CollectRewardAnimation(RewardConfig{RewardType::Ticket, 1}, nullptr);
     ASSERT_TRUE(world.StepUntil([&] { return heard.size() >= 3; }));
     EXPECT_THAT(heard, ElementsAre("coin", "end", "ticket"));
+}
+
+TEST(CanvasHomeLayout, TheRewardShowsPrizesAndTapHintStayClearOfTheLevelPlateOnEitherShape) {
+    for (const int screenHeight : {1920, 2400}) {
+        SCOPED_TRACE(screenHeight);
+        GameWorld world(1080, screenHeight);
+        world.LaunchToHome(3);
+        CanvasHome& home = *CanvasHome::Ins();
+        const RectTransform& plate = *home.levelText->GetTransform().Parent()->AsRect();
+        // A lucky-spin prize alone, and the three rewards of the fullest login day.
+        const std::vector<std::vector<RewardConfig>> shows = {
+            {{RewardType::Coin, 300}}, {{RewardType::Coin, 300}, {RewardType::Booster1, 2}, {RewardType::Ticket, 2}}};
+        for (const auto& rewards : shows) {
+            bool isOver = false;
+            home.CollectRewardAnimation(rewards, [&] { isOver = true; });
+            world.StepSeconds(1);
+            const RectTransform& show = home.RewardAnimator().GetRectTransform();
+            std::vector<const Label*> shown;
+            for (const Label* label : show.Object().GetComponentsInChildren<Label>()) {
+                if (label->Object().ActiveInHierarchy()) shown.push_back(label);
+            }
+            for (const Label* label : shown) {
+                EXPECT_TRUE(UILayout::AreApart(label->GetRectTransform(), plate)) << '"' << label->Text() << '"';
+                for (const Label* other : shown) {
+                    if (label >= other) continue;
+                    EXPECT_TRUE(UILayout::AreApart(label->GetRectTransform(), other->GetRectTransform()))
+                        << '"' << label->Text() << "\" and \"" << other->Text() << '"';
+                }
+            }
+            home.RewardAnimator().Trigger();
+            ASSERT_TRUE(world.StepUntil([&] { return isOver; }));
+        }
+    }
 }

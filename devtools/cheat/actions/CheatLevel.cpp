@@ -5,8 +5,10 @@
 #include "core/utils/PrimitiveExtensions.h"
 #include "platform/log.h"
 #include "platform/textinput.h"
+#include "play/tutorial/Tutorial.h"
 #include "shell/Bootstrapper.h"
 #include "shell/GamePref.h"
+#include "shell/popups/UIManager.h"
 #include "shell/transitions/LoadSceneManager.h"
 
 void CheatLevel::Init() { inputField->SetText(std::to_string(GamePref::Ins().LevelIndex + 1)); }
@@ -24,5 +26,9 @@ void CheatLevel::Execute() {
     }
     pref.SelectedIndex = *level - 1;
     pref.LevelIndex = std::max(pref.LevelIndex, *level - 1);
+    // The level must not load under a popup, nor with a tutorial of the level it leaves.
+    UIManager::Ins()->CloseAll();
+    Tutorial::Ins()->StopDragTutorial();
+    Tutorial::Ins()->StopZoomTutorial();
     LoadSceneManager::Ins()->Transition()->Close(1.0f, [] { Bootstrapper::Ins()->Game(false); });
 }

@@ -30,6 +30,7 @@ TEST(TicketAnim, JumpsOnFromWhereTheLastJumpLanded) {
 
     for (float landing : {160.0f, 310.0f}) {
         const float start = landing - 150;
+        jump.Init();  // prepares nothing, and so resets nothing
         jump.Play();
         EXPECT_EQ(ticket.GetColor().a, 1);
         world.StepSeconds(0.5);

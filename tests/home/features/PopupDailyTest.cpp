@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "home/CanvasHome.h"
+#include "home/currency/CoinDisplay.h"
+#include "home/currency/TicketDisplay.h"
+#include "home/features/daily_login/PopupDailyLogin.h"
 #include "home/features/daily_quest/DailyQuestConf.h"
 #include "home/features/daily_quest/DailyQuestPref.h"
 #include "home/features/daily_quest/DailyQuestTab.h"
@@ -13,12 +16,14 @@
 #include "home/features/daily_reward/DailyRewardTab.h"
 #include "home/features/daily_reward/FreeReward.h"
 #include "home/features/daily_reward/PopupDaily.h"
+#include "home/features/lucky_spin/PopupSpin.h"
 #include "home/rewards/Noti.h"
 #include "home/tabs/TabGroup.h"
 #include "tests/support/CurrencyEvents.h"
 #include "tests/support/GameWorld.h"
 #include "tests/support/PopupPlayer.h"
 #include "tests/support/ScopedTimeZone.h"
+#include "tests/support/UILayout.h"
 
 using namespace HomeFeatures;
 using DailyQuest::DailyQuestPref;
@@ -30,6 +35,7 @@ using DailyReward::FreeReward;
 using DailyReward::PopupDaily;
 using testing::Contains;
 using testing::ElementsAre;
+using testing::IsEmpty;
 
 namespace {
 
@@ -85,8 +91,8 @@ TEST_F(PopupDailyTest, AFirstRunStoresBothRecordsByteForByte) {
     std::string fresh = R"({"Current":0,"IsRewardClaimed":false})";
     EXPECT_EQ(Prefs::GetString(DailyQuestPref::FullName),
               R"({"CurrentXP":0,"ClaimedRewardIndex":-1,"EndTime":{"timeString":"2026-03-10T00:00:00.0000000+09:00"},)"
-              R"("QuestDataDict":{"keys":[0,1,2,3,4,5,6],"values":[{"Current":1,"IsRewardClaimed":false},)" +
-                  fresh + "," + fresh + "," + fresh + "," + fresh + "," + fresh + "," + fresh + "]}}");
+              R"("QuestDataDict":{"keys":[0,1,2,3,5,6],"values":[{"Current":1,"IsRewardClaimed":false},)" +
+                  fresh + "," + fresh + "," + fresh + "," + fresh + "," + fresh + "]}}");
     EXPECT_EQ(Prefs::GetString(DailyRewardPref::FullName),
               R"({"FreeClaimedCount":0,"nextFreeTime":"01/01/0001 00:00:00","nextAdTime":"01/01/0001 00:00:00",)"
               R"("AdRewardIndex":0})");
@@ -218,22 +224,27 @@ TEST_F(PopupDailyTest, QuestRowsShowCompleteOnesFirstAndClaimedOnesLast) {
     for (const Transform* row : Row(QuestType::Login).GetTransform().Parent()->Children()) {
         order.push_back(row->Object().Name());
     }
-    EXPECT_THAT(order, ElementsAre("QuestRewardedAd", "QuestCompleteSticker", "QuestCompleteLevel", "QuestRevive",
-                                   "QuestBooster", "QuestSpin", "QuestLogin"));
+    EXPECT_THAT(order, ElementsAre("QuestRewardedAd", "QuestCompleteSticker", "QuestCompleteLevel", "QuestBooster",
+                                   "QuestSpin", "QuestLogin"));
+    EXPECT_THAT(world.Logs().Warnings(), IsEmpty()) << "every row has its quest";
     EXPECT_TRUE(Row(QuestType::Login).claimedObj->ActiveSelf());
     EXPECT_TRUE(Row(QuestType::RewardedAd).claimObj->ActiveSelf());
     EXPECT_FALSE(Row(QuestType::CompleteLevel).claimObj->ActiveSelf());
 }
 
-TEST_F(PopupDailyTest, ARowOfAnUnconfiguredQuestStaysHiddenAndLeavesTheRecordAlone) {
-    LaunchAt(Morning, [](GamePref&) { DailyQuest::DailyQuestConf::Ins().QuestConfigDict.Remove(QuestType::Revive); });
+TEST_F(PopupDailyTest, ARowWhoseQuestLeftTheConfigurationStaysHiddenAndLeavesTheRecordAlone) {
+    LaunchAt(Morning);
+    OpenDaily();
+    CloseDaily();
+    DailyQuest::DailyQuestConf::Ins().QuestConfigDict.Remove(QuestType::Spin);
+    DailyQuestPref::Ins().QuestDataDict.Remove(QuestType::Spin);
     OpenDaily();
     ShowQuests();
-    EXPECT_FALSE(Row(QuestType::Revive).Object().ActiveSelf());
-    EXPECT_FALSE(DailyQuestPref::Ins().QuestDataDict.ContainsKey(QuestType::Revive));
+    EXPECT_FALSE(Row(QuestType::Spin).Object().ActiveSelf());
+    EXPECT_FALSE(DailyQuestPref::Ins().QuestDataDict.ContainsKey(QuestType::Spin));
     EXPECT_EQ(Row(QuestType::Login).GetTransform().Parent()->Children().front(), &Row(QuestType::Login).GetTransform())
         << "the hidden row is not sorted as complete";
-    EXPECT_THAT(world.Logs().Warnings(), Contains("[Daily Quest] QuestConfigDict not contain key Revive"));
+    EXPECT_THAT(world.Logs().Warnings(), Contains("[Daily Quest] QuestConfigDict not contain key Spin"));
 }
 
 TEST_F(PopupDailyTest, TheXPBarGrantsTheTierWhenItsFillArrivesAndNeverMovesDownUntilShownAgain) {
@@ -296,4 +307,62 @@ TEST_F(PopupDailyTest, TheXPBarGivesEachTierAnEqualShareAndMapsItOntoItsMarkers)
     EXPECT_FLOAT_EQ(bar.GetFillAmount(0.125f), 50 / width);
     EXPECT_FLOAT_EQ(bar.GetFillAmount(0.375f), (100 + (width / 2 - 100) / 2) / width);
     EXPECT_FLOAT_EQ(bar.GetFillAmount(1), 1);
+}
+
+TEST_F(PopupDailyTest, ClaimsCountUpInTheWalletOfThePopupThatLiesOverTheHomeCounters) {
+    // Far enough for the lucky spin.
+    LaunchAt(Morning, [](GamePref& pref) { pref.LevelIndex = pref.SelectedIndex = 2; });
+    const auto counterOf = [](const Component& screen) {
+        return screen.Object().GetComponentInChildren<CoinDisplay>();
+    };
+    const CoinDisplay& home = *counterOf(*CanvasHome::Ins());
+    struct Case {
+        const char* name;
+        std::function<const ::Popup&()> claim;
+    };
+    const Case cases[] = {
+        {"the daily popup",
+         [&]() -> const ::Popup& {
+             OpenDaily();
+             world.Pointer().ClickButton("ButtonClaimFree");
+             return Popup();
+         }},
+        {"the lucky spin",
+         [&]() -> const ::Popup& {
+             world.Pointer().ClickButton("ButtonSpin");
+             const auto& spin = world.StepUntilPopup<LuckySpin::PopupSpin>();
+             PopupPlayer::Press(world, spin, "ButtonSpinFree");
+             world.StepSeconds(6);
+             return spin;
+         }},
+        {"the login calendar",
+         [&]() -> const ::Popup& {
+             world.Pointer().ClickButton("ButtonDailyLogin");
+             const auto& login = world.StepUntilPopup<DailyLogin::PopupDailyLogin>();
+             PopupPlayer::Press(world, login, "ButtonClaim");
+             return login;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ::Popup& popup = c.claim();
+        world.StepSeconds(1.5);
+        CoinDisplay* wallet = counterOf(popup);
+        ASSERT_NE(wallet, nullptr) << "the popup's backdrop dims the home counter";
+        EXPECT_EQ(UILayout::OnScreen(wallet->GetRectTransform()), UILayout::OnScreen(home.GetRectTransform()));
+        EXPECT_EQ(wallet->Display().Amount().amountText->Text(), std::to_string(GamePref::Ins().CoinCount));
+        const auto* tickets = popup.Object().GetComponentInChildren<TicketDisplay>();
+        ASSERT_NE(tickets, nullptr);
+        for (const Transform* part : popup.GetTransform().Children()) {
+            if (part->Object().Name() != "Box") continue;
+            for (const Image* image : part->Object().GetComponentsInChildren<Image>()) {
+                if (!image->Object().ActiveInHierarchy()) continue;
+                for (const Component* counter : std::initializer_list<const Component*>{wallet, tickets}) {
+                    EXPECT_TRUE(UILayout::AreApart(image->GetRectTransform(), counter->GetRectTransform()))
+                        << image->Object().Name() << " covers " << counter->Object().Name();
+                }
+            }
+        }
+        UIManager::Ins()->CloseAll();
+    }
 }

@@ -11,6 +11,7 @@
 #include "platform/textinput.h"
 #include "tests/support/GameWorld.h"
 #include "tests/support/PopupPlayer.h"
+#include "tests/support/UILayout.h"
 
 using namespace HomeFeatures::Profile;
 
@@ -72,6 +73,19 @@ TEST_F(ProfileTest, ChoosingAnAvatarMovesTheFrameAndReachesTheHomeButtonAsTheClo
     EXPECT_TRUE(UIManager::Ins()->IsOpen<PopupProfile>());
     EXPECT_EQ(HomeAvatar(), Avatars().MainAvatarSprites[3]);
     EXPECT_EQ(ProfileManager::Ins()->GetCurrentAvatarSprite(), Avatars().AvatarSprites[3]);
+}
+
+TEST_F(ProfileTest, TheChosenCellsTickAndTheGridStayClearOfTheNameField) {
+    world.LaunchToHome(1);
+    PopupProfile& popup = OpenFromHome();
+    const RectTransform& name = popup.nameInputField->GetRectTransform();
+    for (const Avatar* cell : popup.avatars) {
+        const std::string& cellName = cell->Object().Name();
+        world.Pointer().Click(cell->Object());
+        for (const Image* part : popup.selectTransform->Object().GetComponentsInChildren<Image>())
+            EXPECT_TRUE(UILayout::AreApart(part->GetRectTransform(), name)) << part->Object().Name() << " on " << cellName;
+        EXPECT_TRUE(UILayout::AreApart(cell->transform(), name)) << cellName;
+    }
 }
 
 TEST_F(ProfileTest, AnEmptiedNameGetsTheStoredOneBackAndATypedOneIsKeptByWholeCharacters) {

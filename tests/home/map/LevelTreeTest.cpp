@@ -7,12 +7,14 @@
 #include "home/map/LTSticker.h"
 #include "home/map/RoomPictureLoader.h"
 #include "home/popups/PopupLTRoom.h"
+#include "platform/ads.h"
 #include "platform/ui.h"
 #include "play/level/LevelManager.h"
 #include "scenes/kit/Style.h"
 #include "shell/GameConf.h"
 #include "shell/content/Assets.h"
 #include "tests/support/GameWorld.h"
+#include "tests/support/UILayout.h"
 
 using testing::IsEmpty;
 
@@ -237,6 +239,33 @@ TEST_F(LevelTreeTest, APictureThatLandsLateIsDroppedByAStepThatNowShowsAnotherLe
         EXPECT_EQ(ShownPicture(*step), step->Index() < 4 ? room.FullSprite : room.EmptySprite) << step->Index();
     }
     EXPECT_THAT(world.Logs().Errors(), IsEmpty());
+}
+
+TEST_F(LevelTreeTest, AClearedRoomOpensAtTheFirstTapAndItsPictureFillsInWhenItComes) {
+    world.LaunchToHome(8);
+    const LTStep& far = *Map().Steps().front();
+    ASSERT_EQ(far.Index(), 3);
+    ASSERT_GT(LTStep::LoadDelay(far.Index(), 8), 1.0f);
+    Map().ScrollTo(far, 0);
+    world.Step();
+    const LevelData& room = *Assets::Ins()->GetLevelData(3);
+    ASSERT_EQ(room.FullSprite, nullptr) << "the tap comes before the picture";
+    world.Pointer().Click(far.roomImage->Object());
+    EXPECT_EQ(world.StepUntilPopup<PopupLTRoom>().Index(), 3);
+    EXPECT_TRUE(world.StepUntil([&] { return room.FullSprite && ShownPicture(far) == room.FullSprite; }));
+}
+
+TEST_F(LevelTreeTest, TheMapsScrollEndsAboveTheBanner) {
+    world.LaunchToHome(1);
+    ASSERT_TRUE(world.StepUntil(TestAdverts::IsBannerOnScreen));
+    world.Step(2);
+    // Scrolled down to its end: the ground under the first level.
+    Content().SetAnchoredPosition({Content().AnchoredPosition().x, 0});
+    world.Step();
+    using UILayout::OnScreen;
+    const Rect banner = OnScreen(SceneObject::Find("TestBanner")->GetComponentInChildren<Image>()->GetRectTransform());
+    EXPECT_NEAR(OnScreen(Content()).y, banner.Max().y, 0.5f);
+    EXPECT_NEAR(OnScreen(*Map().scrollRect->viewport).y, banner.Max().y, 0.5f);
 }
 
 TEST_F(LevelTreeTest, ALevelWithoutContentComesSoonAndTakesNoTaps) {

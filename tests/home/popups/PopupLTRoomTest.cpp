@@ -42,8 +42,7 @@ protected:
     PopupLTRoom& TapRoom(int levelIndex) {
         const LTStep& step = StepOf(levelIndex);
         LevelTree::Ins()->ScrollTo(step, 0);
-        // A room can be tapped once its picture is there.
-        world.StepUntil([&] { return step.roomImage->Enabled(); });
+        world.Step();
         world.Pointer().Click(step.roomImage->Object());
         return world.StepUntilPopup<PopupLTRoom>();
     }

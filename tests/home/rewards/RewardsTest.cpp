@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <limits>
+
 #include "home/rewards/FloatingRewardManager.h"
 #include "scenes/FloatingRewardLayer.h"
 #include "scenes/kit.h"
@@ -25,9 +28,9 @@ class FloatingRewards : public testing::Test {
 protected:
     FloatingRewards() { AddFloatingRewardLayer(SceneObject::Create("Root").GetTransform()); }
 
-    FloatingReward& Float(Canvas& canvas, RewardConfig reward) {
+    FloatingReward& Float(Canvas& canvas, RewardConfig reward, float size = 30) {
         const RectTransform& point = Kit::AddRect(canvas, "Point", Kit::At({200, -300}, 10.0f));
-        FloatingRewardManager::Ins()->Float(point, canvas.GetRenderMode(), reward, 30);
+        FloatingRewardManager::Ins()->Float(point, canvas.GetRenderMode(), reward, size);
         return *FloatingRewardManager::Ins()->Object().GetComponentsInChildren<FloatingReward>().back();
     }
 
@@ -50,6 +53,41 @@ TEST_F(FloatingRewards, RiseFadeInTheSecondHalfAndAreReused) {
     EXPECT_EQ(&Float(overlay, {RewardType::QuestXP, 5}), &text);
     world.Step(5);
     EXPECT_EQ(text.amountText->GetColor().a, 1);
+}
+
+TEST_F(FloatingRewards, TheTextsOfOneClaimSetOffInTurnAndNeverRunOverOneAnother) {
+    constexpr float Size = 60;
+    std::vector<FloatingReward*> texts;
+    for (int amount : {300, 2, 2}) texts.push_back(&Float(overlay, {RewardType::Coin, amount}, Size));
+    const float start = texts[0]->GetRectTransform().AnchoredPosition().y;
+    std::vector<double> setOff(texts.size(), -1);
+    float closest = std::numeric_limits<float>::max();
+    while (std::ranges::any_of(texts, [](const FloatingReward* text) { return text->Object().ActiveSelf(); })) {
+        std::vector<float> readable;
+        for (size_t i = 0; i < texts.size(); ++i) {
+            const FloatingReward& text = *texts[i];
+            const float y = text.GetRectTransform().AnchoredPosition().y;
+            const float alpha = text.amountText->GetColor().a;
+            if (setOff[i] < 0 && alpha > 0) {
+                setOff[i] = Time::Time();
+                EXPECT_EQ(y, start) << i << " shows first where its reward is";
+                EXPECT_EQ(alpha, 1) << i;
+            }
+            if (text.Object().ActiveSelf() && alpha >= 0.1f) readable.push_back(y);
+        }
+        for (size_t a = 0; a < readable.size(); ++a) {
+            for (size_t b = a + 1; b < readable.size(); ++b)
+                closest = std::min(closest, std::abs(readable[a] - readable[b]));
+        }
+        world.Step();
+    }
+    EXPECT_GE(closest, Size) << "two texts that can both be read lie one over the other";
+    EXPECT_GT(setOff[1], setOff[0]);
+    EXPECT_NEAR(setOff[2] - setOff[1], setOff[1] - setOff[0], 2 * TestWorld::DefaultDelta);
+
+    FloatingReward& next = Float(overlay, {RewardType::Coin, 5});
+    world.Step();
+    EXPECT_GT(next.GetRectTransform().AnchoredPosition().y, start) << "a later claim waits for nothing";
 }
 
 TEST_F(FloatingRewards, StartOverTheirPointOnEitherKindOfCanvas) {

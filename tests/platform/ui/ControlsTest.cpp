@@ -147,6 +147,28 @@ TEST_F(ControlsTest, EveryWayOfLeavingAFieldEndsTheEditOnce) {
     }
 }
 
+TEST_F(ControlsTest, AnEmptyFieldsCaretStandsJustBeforeItsPlaceholderAndAfterTheTextOnceTyped) {
+    InputField& field = AddField("");
+    Label& hint = AddLabel();
+    hint.SetText("Your name");
+    field.SetPlaceholder(&hint);
+    world.mouse.Click(face);
+    world.Step();
+    const auto caretX = [&] {
+        const SceneObject* caret = SceneObject::Find("Caret");
+        return caret ? caret->GetTransform().AsRect()->AnchoredPosition().x : NAN;
+    };
+    // Both labels are centred on the field: the placeholder's words run from -w/2 to w/2.
+    const float wordsStart = -hint.PreferredWidth() / 2;
+    EXPECT_LT(caretX(), wordsStart - 1.5f) << "clear of the first letter";
+    EXPECT_GT(caretX(), wordsStart - 10);
+
+    InputInjection::TypeText("Al");
+    Settle();
+    EXPECT_FALSE(hint.Enabled());
+    EXPECT_NEAR(caretX(), face.GetComponentInChildren<Label>()->PreferredWidth() / 2, 0.01f);
+}
+
 TEST_F(ControlsTest, ALongTextShowsThePartAroundTheCaret) {
     AddField("Start " + std::string(60, 'x') + " end");
     const Label& label = *face.GetComponentInChildren<Label>();

@@ -56,24 +56,33 @@ TEST(StickerMenu, PopsInTheFirstFiveOptionsOneAfterAnother) {
 }
 
 TEST(StickerMenu, AFinishedStageHandsTheTrayToTheNext) {
-    TrayWorld world;
-    world.Load(MakeRoom({2, 3, 1, 1}));
-    const StickerScrollView& finished = world.List();
-    ASSERT_TRUE(world.Player.PlaceNext());
-    EXPECT_EQ(finished.progressText->Text(), "1 / 2");
-    ASSERT_TRUE(world.Player.PlaceNext());
-    world.StepSeconds(0.8);
-    EXPECT_EQ(finished.tickTransform->LocalScale().x, 1);
-    EXPECT_EQ(finished.progressTextTransform->LocalScale().x, 0);
-    world.StepSeconds(0.3);
+    // By its last sticker, or by the cheat that finishes the stage in the tray alone.
+    for (const bool isCheat : {false, true}) {
+        SCOPED_TRACE(isCheat ? "the cheat" : "the last sticker");
+        TrayWorld world;
+        world.Load(MakeRoom({2, 3, 1, 1}));
+        const StickerScrollView& finished = world.List();
+        if (isCheat) {
+            StickerMenu::Ins()->CheatCompleteStage();
+        } else {
+            ASSERT_TRUE(world.Player.PlaceNext());
+            EXPECT_EQ(finished.progressText->Text(), "1 / 2");
+            ASSERT_TRUE(world.Player.PlaceNext());
+        }
+        world.StepSeconds(0.8);
+        EXPECT_EQ(finished.tickTransform->LocalScale().x, 1);
+        EXPECT_EQ(finished.progressTextTransform->LocalScale().x, 0);
+        world.StepSeconds(0.3);
 
-    EXPECT_FALSE(finished.Object().ActiveSelf());
-    EXPECT_THAT(OptionIds(world.List()), ElementsAre(2, 3, 4));
-    EXPECT_EQ(TabOf(world.List(0)), Vector2(180, -50));
-    EXPECT_EQ(TabOf(world.List(1)), Vector2(300, -80));
-    EXPECT_EQ(TabOf(world.List(2)), Vector2(420, -80));
-    ASSERT_TRUE(world.Player.PlaceNext());
-    EXPECT_EQ(world.List().progressText->Text(), "1 / 3");
+        EXPECT_FALSE(finished.Object().ActiveSelf());
+        EXPECT_THAT(OptionIds(world.List()), ElementsAre(2, 3, 4));
+        EXPECT_EQ(TabOf(world.List(0)), Vector2(180, -50));
+        EXPECT_EQ(TabOf(world.List(1)), Vector2(300, -80));
+        EXPECT_EQ(TabOf(world.List(2)), Vector2(420, -80));
+        if (isCheat) continue;
+        ASSERT_TRUE(world.Player.PlaceNext());
+        EXPECT_EQ(world.List().progressText->Text(), "1 / 3");
+    }
 }
 
 TEST(StickerMenu, TheLastBaseStageWinsAndThePremiumListWaitsToBeUnlocked) {

@@ -3,11 +3,14 @@
 #include <gmock/gmock.h>
 
 #include "platform/prefs.h"
+#include "platform/render.h"
+#include "platform/ui.h"
 #include "play/screen/CanvasGame.h"
 #include "shell/GameConf.h"
 #include "tests/support/GameWorld.h"
 #include "tests/support/MakeRoom.h"
 #include "tests/support/TrayWorld.h"
+#include "tests/support/UILayout.h"
 
 using testing::HasSubstr;
 using testing::SizeIs;
@@ -29,7 +32,31 @@ float Gap(const Transform& a, const Transform& b) {
 }
 // The option that the hand shows now.
 StickerOption& Demonstrated() { return *Ref(StickerMenu::Ins()->GetTutorialOption(Room::Ins()->NextSticker())); }
-Transform& TargetOf(const StickerOption& option) { return option.Stickers().front()->GetTransform(); }
+Sticker& TargetOf(const StickerOption& option) { return *option.Stickers().front(); }
+
+// Where a sticker's picture lies on the screen.
+Rect OnScreen(const Sticker& sticker) {
+    const Rect bounds = sticker.GetSprite()->Bounds();
+    const Transform& drawn = sticker.spriteRenderer->GetTransform();
+    const auto corner = [&](Vector2 at) {
+        const Vector3 world = drawn.TransformPoint({bounds.PointAt(at).x, bounds.PointAt(at).y, 0});
+        return RectTransformUtility::WorldToScreenPoint(Camera::Main().Get(), world);
+    };
+    const Vector2 a = corner({0, 0});
+    const Vector2 b = corner({1, 1});
+    return Rect::FromMinMax({std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)});
+}
+
+// The hand's finger is on the sticker's picture, and its own picture covers little of it.
+void ExpectPointsWithoutHiding(const Sticker& target) {
+    const RectTransform& hand = *Tut().handTransform;
+    const Rect silhouette = OnScreen(target);
+    const Vector2 finger =
+        RectTransformUtility::WorldToScreenPoint(RectTransformUtility::CameraOf(hand), hand.Position());
+    EXPECT_TRUE(silhouette.Contains(finger)) << "the finger is on the silhouette";
+    const float covered = UILayout::SharedArea(UILayout::OnScreen(hand), silhouette);
+    EXPECT_LT(covered / (silhouette.width * silhouette.height), 0.2f) << "the hand covers the silhouette";
+}
 
 class Tutorials : public testing::Test {
 protected:
@@ -75,12 +102,13 @@ TEST_F(Tutorials, TheHandPressesTravelsReleasesFadesPausesAndStartsAgain) {
     EXPECT_EQ(Tut().handGroup->Alpha(), 1.0f) << "faded in over the first quarter second";
     EXPECT_NEAR(SecondsUntil([] { return IsInState(Tutorial::Moving); }), 0.5, Slack);
 
-    const double distance = Gap(hand, TargetOf(option));
-    const Vector3 before = hand.Position();
+    const Vector3 setOff = hand.Position();
     world.Step();
-    EXPECT_NEAR(Vector3::Distance(hand.Position(), before), 0.5 / 64, 1e-4);
-    EXPECT_NEAR(SecondsUntil([] { return IsInState(Tutorial::Resting); }, 4000), (distance - 0.1) / 0.5, 2 * Frame);
-    EXPECT_LT(Gap(hand, TargetOf(option)), 0.1f);
+    EXPECT_NEAR(Vector3::Distance(hand.Position(), setOff), 0.5 / 64, 1e-4);
+    const double seconds = SecondsUntil([] { return IsInState(Tutorial::Resting); }, 4000);
+    const double distance = Vector3::Distance(hand.Position(), setOff);
+    EXPECT_NEAR(seconds, distance / 0.5, 0.1 / 0.5 + 2 * Frame) << "straight there at its speed";
+    ExpectPointsWithoutHiding(TargetOf(option));
     EXPECT_EQ(Tut().circleTransform->LocalScale(), Vector3::Uniform(2)) << "the ripple has spread";
     EXPECT_EQ(Tut().circleImage->GetColor().a, 0.0f);
 
@@ -100,7 +128,7 @@ TEST_F(Tutorials, ThreeSticksAnywhereEndItAndTheMarkerOnTheNextTargetGoesWithAPa
     EXPECT_EQ(Tut().Count(), 1) << "a stick on another target counts too";
     StepUntil([] { return IsInState(Tutorial::Resting); });
     EXPECT_TRUE(IsShown(*Tut().handTransform));
-    EXPECT_LT(Gap(*Tut().handTransform, TargetOf(Demonstrated())), 0.1f) << "the next round shows the next sticker";
+    ExpectPointsWithoutHiding(TargetOf(Demonstrated()));
 
     ASSERT_TRUE(world.Player().PlaceNext());
     EXPECT_TRUE(Tut().IsDragTutoring());

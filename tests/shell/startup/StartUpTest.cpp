@@ -17,6 +17,7 @@
 #include "shell/startup/LoadProgress.h"
 #include "shell/transitions/LoadSceneManager.h"
 #include "tests/support/GameWorld.h"
+#include "tests/support/UILayout.h"
 
 namespace {
 
@@ -169,6 +170,23 @@ TEST_F(StartUp, OkWaitsForTheNetworkDuringStartUpAndOnlyClosesLater) {
     world.Pointer().ClickButton("ButtonOk");
     world.StepSeconds(1);
     EXPECT_FALSE(IsNoticeOpen());
+}
+
+TEST_F(StartUp, TheBarAndItsLineStandAboveTheBannerFromTheFirstFrameAndStayWhenItComes) {
+    world.Launch();
+    world.Step();
+    const auto onScreen = [](const Component& part) { return UILayout::OnScreen(part.GetRectTransform()); };
+    ASSERT_FALSE(TestAdverts::IsBannerOnScreen());
+    const Rect bar = onScreen(Bar());
+    const Rect line = onScreen(*Bar().loadingText);
+    ASSERT_TRUE(world.StepUntil(TestAdverts::IsBannerOnScreen));
+    world.Step();
+    // The space kept is the banner's usual height until its own is known: a settle of a few units at most.
+    EXPECT_NEAR(onScreen(Bar()).y, bar.y, 8);
+    EXPECT_NEAR(onScreen(*Bar().loadingText).y, line.y, 8);
+    const Rect banner = onScreen(*SceneObject::Find("TestBanner")->GetComponentInChildren<Image>());
+    EXPECT_EQ(banner.y, 0) << "the strip lies along the bottom";
+    EXPECT_GT(line.y, banner.Max().y);
 }
 
 TEST_F(StartUp, TheBarRoundsHalvesToEvenAndItsDotsGoRound) {

@@ -55,19 +55,30 @@ constexpr int Ticket = 5;
 constexpr int XP = 6;
 constexpr int Spin = 7;
 
-// A quest of every type, by type number, and a week of four tiers whose widths are the steps between them.
+// Numbers of the game's quest types. Revive (4) has none: no level has a countdown, so no player could revive.
+namespace Quest {
+constexpr int Login = 0;
+constexpr int RewardedAd = 1;
+constexpr int CompleteLevel = 2;
+constexpr int CompleteSticker = 3;
+constexpr int Booster = 5;
+constexpr int Spin = 6;
+}  // namespace Quest
+
+// The quests that play can reach, each under its type's number, and a week of four tiers whose widths are the steps
+// between them.
 Json DailyQuestConf() {
-    const Json quests[] = {{{"Target", 1}, {"Rewards", {Reward(Coin, 20), Reward(XP, 10)}}},
-                           {{"Target", 2}, {"Rewards", {Reward(Coin, 40), Reward(XP, 20)}}},
-                           {{"Target", 3}, {"Rewards", {Reward(Coin, 60), Reward(XP, 30)}}},
-                           {{"Target", 60}, {"Rewards", {Reward(Coin, 40), Reward(XP, 20)}}},
-                           {{"Target", 2}, {"Rewards", {Reward(Hint, 1), Reward(XP, 10)}}},
-                           {{"Target", 2}, {"Rewards", {Reward(Coin, 30), Reward(XP, 15)}}},
-                           {{"Target", 2}, {"Rewards", {Reward(Ticket, 1), Reward(XP, 10)}}}};
+    const std::pair<int, Json> quests[] = {
+        {Quest::Login, {{"Target", 1}, {"Rewards", {Reward(Coin, 20), Reward(XP, 10)}}}},
+        {Quest::RewardedAd, {{"Target", 2}, {"Rewards", {Reward(Coin, 40), Reward(XP, 20)}}}},
+        {Quest::CompleteLevel, {{"Target", 3}, {"Rewards", {Reward(Coin, 60), Reward(XP, 30)}}}},
+        {Quest::CompleteSticker, {{"Target", 60}, {"Rewards", {Reward(Coin, 40), Reward(XP, 20)}}}},
+        {Quest::Booster, {{"Target", 2}, {"Rewards", {Reward(Coin, 30), Reward(XP, 15)}}}},
+        {Quest::Spin, {{"Target", 2}, {"Rewards", {Reward(Ticket, 1), Reward(XP, 10)}}}}};
     Json keys = Json::array();
     Json values = Json::array();
-    for (const Json& quest : quests) {
-        keys.push_back(keys.size());
+    for (const auto& [type, quest] : quests) {
+        keys.push_back(type);
         values.push_back(quest);
     }
     const std::pair<int, Json> tiers[] = {{100, Json::array({Reward(Coin, 100)})},
