@@ -156,7 +156,7 @@ void LevelManager::CreditWinToFeatures() const {
 }
 
 void LevelManager::CheatCompleteLevel() {
-    if (!IsPlayingFor("complete-level")) return;
+    if (!IsPlayingFor("Complete Level")) return;
     // None of the other steps of a win: no offers, no photo, no reports.
     CreditWinToFeatures();
     GamePref& pref = GamePref::Ins();
@@ -172,12 +172,12 @@ void LevelManager::CheatCompleteLevel() {
 }
 
 void LevelManager::CheatCompleteStage() {
-    if (IsPlayingFor("stage")) Room::Ins()->CheatCompleteStage();
+    if (IsPlayingFor("Complete Stage")) Room::Ins()->CheatCompleteStage();
 }
 
 bool LevelManager::IsPlayingFor(const char* cheat) const {
     if (IsPlaying()) return true;
-    Log::Warning(Format("The {0} cheat acts only on a level in play", cheat));
+    Log::Warning(Format("\"{0}\" acts only on a level in play", cheat));
     return false;
 }
 
