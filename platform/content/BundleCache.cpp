@@ -73,16 +73,29 @@ bool Matches(const BundleFile& file, const std::string& bytes) {
     return std::ssize(bytes) == file.Size && Sha256Hex(bytes) == file.Sha256;
 }
 
-// The name of a bundle's file below the data folder; nothing when either name would lead out of the cache.
-std::optional<std::string> NameOf(const std::string& bundle, const std::string& file) {
-    if (!OwnFolder::IsName(bundle) || !OwnFolder::IsName(file)) return std::nullopt;
-    return Format("{0}/bundles/{1}/{2}", Content::CacheFolderName, bundle, file);
+// The name of a bundle's folder below the data folder; nothing when it would lead out of the cache.
+std::optional<std::string> FolderNameOf(const std::string& bundle) {
+    if (!OwnFolder::IsName(bundle)) return std::nullopt;
+    return Format("{0}/bundles/{1}", Content::CacheFolderName, bundle);
 }
 
-bool IsCached(const std::string& bundle, const BundleFile& file) {
-    const std::optional<std::string> name = NameOf(bundle, file.Name);
+// The same for one of its files.
+std::optional<std::string> NameOf(const std::string& bundle, const std::string& file) {
+    const std::optional<std::string> folder = FolderNameOf(bundle);
+    if (!folder || !OwnFolder::IsName(file)) return std::nullopt;
+    return *folder + "/" + file;
+}
+
+// The bundle's folder in the cache, opened once for all its files; nothing before its first download.
+std::optional<OwnFolder> CachedBundle(const std::string& bundle) {
+    const std::optional<std::string> name = FolderNameOf(bundle);
     const std::optional<OwnFolder> data = OwnFolder::Open(Application::DataFolder());
-    const std::optional<std::string> bytes = name && data ? data->Read(*name) : std::nullopt;
+    return name && data ? data->FolderIfThere(*name) : std::nullopt;
+}
+
+bool IsCached(const std::optional<OwnFolder>& bundle, const BundleFile& file) {
+    const std::optional<std::string> bytes =
+        bundle && OwnFolder::IsName(file.Name) ? bundle->Read(file.Name) : std::nullopt;
     return bytes && Matches(file, *bytes);
 }
 
@@ -172,8 +185,9 @@ std::optional<std::vector<MissingFile>> BundleCache::FindMissing(const ContentCa
     for (const std::string& name : bundleNames) {
         const ContentBundle* bundle = catalog.FindBundle(name);
         if (!bundle) return std::nullopt;
+        const std::optional<OwnFolder> cached = CachedBundle(name);
         for (const BundleFile& file : bundle->Files) {
-            if (!IsCached(name, file)) missing.push_back({name, file});
+            if (!IsCached(cached, file)) missing.push_back({name, file});
         }
     }
     return missing;

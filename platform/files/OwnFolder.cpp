@@ -192,6 +192,14 @@ std::optional<OwnFolder> OwnFolder::Folder(std::string_view name, Wrong wrong) c
     return OwnFolder(std::move(inside), place->Path());
 }
 
+std::optional<OwnFolder> OwnFolder::FolderIfThere(std::string_view name) const {
+    const std::optional<Place> place = Find(name, false, Wrong::Refuse);
+    if (!place) return std::nullopt;
+    FileDescriptor inside = StepInto(place->folder, place->leaf, place->folderPath, false, Wrong::Refuse);
+    if (!inside) return std::nullopt;
+    return OwnFolder(std::move(inside), place->Path());
+}
+
 OwnFolder::Kind OwnFolder::KindOf(std::string_view name) const {
     const std::optional<Place> place = Find(name, false, Wrong::Refuse);
     return place ? KindAt(place->folder, place->leaf) : Kind::Missing;

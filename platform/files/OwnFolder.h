@@ -36,6 +36,8 @@ public:
     std::string PathOf(std::string_view name) const;
     // The folder below, made when missing.
     std::optional<OwnFolder> Folder(std::string_view name, Wrong wrong = Wrong::SetAside) const;
+    // The folder below as it stands: nothing when it is missing or anything else than a folder.
+    std::optional<OwnFolder> FolderIfThere(std::string_view name) const;
     // What stands at the name, never following a link. A step on the way that is no folder makes it missing.
     Kind KindOf(std::string_view name) const;
 
