@@ -20,8 +20,8 @@ struct Header {
 
 std::optional<Picture> RasterStore::Load(const std::string& key) {
     Use(key);
-    const std::optional<OwnFolder> folder = OpenFolder(OwnFolder::Wrong::Refuse);
-    const FileDescriptor file = folder ? folder->OpenToRead(key, OwnFolder::Wrong::Refuse) : FileDescriptor();
+    const OwnFolder* kept = KeptFolder();
+    const FileDescriptor file = kept ? kept->OpenToRead(key, OwnFolder::Wrong::Refuse) : FileDescriptor();
     struct stat status;
     Header header;
     if (!file || fstat(file.Get(), &status) != 0 || !file.ReadExactly(&header, sizeof header)) return std::nullopt;
@@ -43,20 +43,20 @@ void RasterStore::Save(const std::string& key, const Picture& picture) {
     std::string bytes(reinterpret_cast<const char*>(&header), sizeof header);
     bytes.append(reinterpret_cast<const char*>(picture.Pixels().data()), picture.Pixels().size() * sizeof(Pixel));
     // A folder that cannot be written costs only the time saved at the next start.
-    if (const std::optional<OwnFolder> folder = OpenFolder(OwnFolder::Wrong::Refuse))
-        folder->Write(key, bytes, OwnFolder::Wrong::Refuse);
+    if (const OwnFolder* kept = KeptFolder()) kept->Write(key, bytes, OwnFolder::Wrong::Refuse);
 }
 
 void RasterStore::ForgetUnused() {
     const std::lock_guard lock(usedGuard);
-    const std::optional<OwnFolder> folder = OpenFolder(OwnFolder::Wrong::SetAside);
-    if (!folder) return;
-    for (const std::string& name : folder->List()) {
+    // Opened again, since what stood in the folder's place is set aside here.
+    const std::optional<OwnFolder> current = OpenFolder(OwnFolder::Wrong::SetAside);
+    if (!current) return;
+    for (const std::string& name : current->List()) {
         if (OwnFolder::IsKeptAside(name)) continue;
-        if (folder->KindOf(name) != OwnFolder::Kind::File) {
-            folder->SetAsideIfWrong(name);
+        if (current->KindOf(name) != OwnFolder::Kind::File) {
+            current->SetAsideIfWrong(name);
         } else if (!used.contains(name)) {
-            folder->Remove(name);
+            current->Remove(name);
         }
     }
 }
@@ -64,6 +64,11 @@ void RasterStore::ForgetUnused() {
 std::optional<OwnFolder> RasterStore::OpenFolder(OwnFolder::Wrong wrong) {
     const std::optional<OwnFolder> data = OwnFolder::Open(Application::DataFolder());
     return data ? data->Folder(Folder, wrong) : std::nullopt;
+}
+
+const OwnFolder* RasterStore::KeptFolder() {
+    std::call_once(folderOnce, [this] { folder = OpenFolder(OwnFolder::Wrong::Refuse); });
+    return folder ? &*folder : nullptr;
 }
 
 void RasterStore::Use(const std::string& key) {

@@ -25,9 +25,13 @@ public:
 
 private:
     static std::optional<OwnFolder> OpenFolder(OwnFolder::Wrong wrong);
+    // The folder, opened once for every load and save of the run; null when it cannot be used as it stands.
+    const OwnFolder* KeptFolder();
 
     void Use(const std::string& key);
 
+    std::once_flag folderOnce;
+    std::optional<OwnFolder> folder;
     std::mutex usedGuard;
     std::set<std::string> used;
 };
