@@ -3,11 +3,12 @@
 #include <algorithm>
 #include <initializer_list>
 #include <list>
+#include <unordered_map>
 #include <utility>
 
 #include "platform/records.h"
 
-// A small dictionary, stored as the two parallel lists "keys" and "values". Entries keep the order in which they were
+// A dictionary, stored as the two parallel lists "keys" and "values". Entries keep the order in which they were
 // added, and a reference to a value stays good until its entry is removed.
 template <class K, class V>
 class SerializedDictionary {
@@ -18,16 +19,28 @@ public:
     SerializedDictionary(std::initializer_list<Entry> initial) {
         for (const auto& [key, value] : initial) (*this)[key] = value;
     }
+    SerializedDictionary(const SerializedDictionary& other) : entries(other.entries) { Index(); }
+    SerializedDictionary(SerializedDictionary&&) noexcept = default;
+    SerializedDictionary& operator=(const SerializedDictionary& other) {
+        if (this != &other) {
+            entries = other.entries;
+            Index();
+        }
+        return *this;
+    }
+    SerializedDictionary& operator=(SerializedDictionary&&) noexcept = default;
 
     // Adds a default value when the key is absent.
     V& operator[](const K& key) {
-        V* value = Find(key);
-        return value ? *value : entries.emplace_back(key, V{}).second;
+        if (V* value = Find(key)) return *value;
+        entries.emplace_back(key, V{});
+        index.emplace(key, std::prev(entries.end()));
+        return entries.back().second;
     }
 
     const V* Find(const K& key) const {
-        const auto entry = std::ranges::find(entries, key, &Entry::first);
-        return entry == entries.end() ? nullptr : &entry->second;
+        const auto entry = index.find(key);
+        return entry == index.end() ? nullptr : &entry->second->second;
     }
     V* Find(const K& key) { return const_cast<V*>(std::as_const(*this).Find(key)); }
     V GetValueOrDefault(const K& key) const {
@@ -38,9 +51,16 @@ public:
     int Count() const { return static_cast<int>(entries.size()); }
 
     bool Remove(K key) {
-        return entries.remove_if([&](const Entry& entry) { return entry.first == key; }) > 0;
+        const auto entry = index.find(key);
+        if (entry == index.end()) return false;
+        entries.erase(entry->second);
+        index.erase(entry);
+        return true;
     }
-    void Clear() { entries.clear(); }
+    void Clear() {
+        entries.clear();
+        index.clear();
+    }
 
     auto begin() { return entries.begin(); }
     auto end() { return entries.end(); }
@@ -71,7 +91,14 @@ public:
     }
 
 private:
+    void Index() {
+        index.clear();
+        for (auto entry = entries.begin(); entry != entries.end(); ++entry) index.emplace(entry->first, entry);
+    }
+
     std::list<Entry> entries;
+    // Where each key's entry is, so that a dictionary of any size is read and used key by key in one step.
+    std::unordered_map<K, typename std::list<Entry>::iterator> index;
 };
 
 using IntByInt = SerializedDictionary<int, int>;

@@ -2,11 +2,15 @@
 
 #include <nlohmann/json.hpp>
 
+#include <functional>
+#include <unordered_map>
+
 namespace {
 
 using Parsed = nlohmann::ordered_json;
 
 constexpr std::size_t MaxDepth = 64;
+constexpr std::size_t MembersSearchedInTurn = 16;
 
 // The parser starts its messages with an error number in brackets.
 std::string WithoutErrorNumber(std::string_view message) {
@@ -16,6 +20,9 @@ std::string WithoutErrorNumber(std::string_view message) {
 
 // Builds the value as the parser reads the text, with no tree of the parser's own in between.
 class Builder {
+    // An object's members by the hash of their names.
+    using Places = std::unordered_multimap<std::size_t, std::size_t>;
+
 public:
     Json Root;
     std::string Reason;
@@ -36,9 +43,9 @@ public:
     bool key(std::string& name) {
         if (IsTooDeep()) return false;
         auto& members = std::get<Json::Object>(open.back()->Value);
-        const auto found = std::ranges::find(members, name, &Json::Member::Name);
-        member = found - members.begin();
-        if (found == members.end()) members.push_back({std::move(name), {}});
+        const std::optional<std::size_t> found = FindOrNote(members, names.back(), name);
+        member = found.value_or(members.size());
+        if (!found) members.push_back({std::move(name), {}});
         return true;
     }
 
@@ -61,12 +68,31 @@ private:
         if (auto* elements = std::get_if<Json::Array>(&open.back()->Value)) return elements->emplace_back();
         return std::get<Json::Object>(open.back()->Value)[member].Value;
     }
+    // A few members are searched in turn; past them by the hash of their names, so that an object of any size is read
+    // in one pass. A name not found is noted at the place that it is about to take.
+    static std::optional<std::size_t> FindOrNote(const Json::Object& members, Places& places, const std::string& name) {
+        if (members.size() < MembersSearchedInTurn) {
+            const auto found = std::ranges::find(members, name, &Json::Member::Name);
+            return found == members.end() ? std::nullopt : std::optional(found - members.begin());
+        }
+        if (places.empty()) {
+            for (std::size_t i = 0; i < members.size(); ++i) places.emplace(std::hash<std::string>{}(members[i].Name), i);
+        }
+        const std::size_t hash = std::hash<std::string>{}(name);
+        for (auto [place, end] = places.equal_range(hash); place != end; ++place) {
+            if (members[place->second].Name == name) return place->second;
+        }
+        places.emplace(hash, members.size());
+        return std::nullopt;
+    }
     bool Open() {
         open.push_back(placed);
+        names.emplace_back();
         return true;
     }
     bool Close() {
         open.pop_back();
+        names.pop_back();
         return true;
     }
     // Far deeper than any record, and shallow enough that no text can exhaust the stack.
@@ -78,6 +104,7 @@ private:
 
     // The containers being filled, outermost first; each stays in place while values go into the innermost.
     std::vector<Json*> open;
+    std::vector<Places> names;  // of each open container; empty for arrays and small objects
     Json* placed = nullptr;
     std::size_t member = 0;
 };

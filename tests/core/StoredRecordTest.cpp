@@ -2,6 +2,7 @@
 
 #include "core/records/PrefBase.h"
 #include "core/records/SerializedDictionary.h"
+#include "platform/text.h"
 #include "shell/GamePref.h"
 #include "shell/PrefsSaver.h"
 #include "tests/support/SpawnDataManagers.h"
@@ -98,6 +99,30 @@ TEST(StoredRecord, ARefusedMemberKeepsTheStoredTextAsideInABoundedFewNumberedCop
     EXPECT_EQ(Prefs::GetString("Tests.NotesPref.unreadable"), R"({"Stars":"run 1"})");
     EXPECT_EQ(Prefs::GetString("Tests.NotesPref.unreadable4"), R"({"Stars":"run 4"})");
     EXPECT_FALSE(Prefs::HasKey("Tests.NotesPref.unreadable6"));
+}
+
+// What another program filled the store with: a million members, or a million keys in a stored dictionary, are read
+// in one pass, by the rules of small ones. A repeated name keeps its first place and takes its last value; of two equal
+// keys the later wins, in the place of the first.
+TEST(StoredRecord, AMillionMembersOrKeysAreReadInOnePass) {
+    constexpr int Count = 1'000'000;
+    std::string stored = R"({"Stars":4,)";
+    for (int i = 0; i < Count; ++i) stored += Format(R"("m{0}":0,)", i);
+    stored += R"("Scores":{"keys":[)";
+    for (int i = 0; i < Count; ++i) stored += Format("{0},", i);
+    stored += R"(0],"values":[)";
+    for (int i = 0; i < Count; ++i) stored += Format("{0},", i + 1);
+    stored += R"(-1]},"Stars":6})";
+
+    TestWorld world;
+    SpawnRecordManagers();
+    Prefs::SetString(NotesPref::FullName, stored);
+    const NotesPref& record = NotesPref::Ins();
+    EXPECT_EQ(record.Stars, 6);
+    EXPECT_EQ(record.Scores.Count(), Count);
+    EXPECT_EQ(*record.Scores.begin(), std::make_pair(0, -1));
+    EXPECT_EQ(record.Scores.GetValueOrDefault(Count - 1), Count);
+    EXPECT_THAT(world.Logs().Errors(), IsEmpty());
 }
 
 TEST(PrefsSaver, WritesOnPauseButNotOnResume) {
