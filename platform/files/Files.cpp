@@ -4,13 +4,28 @@
 
 #include <filesystem>
 
+#include "platform/engine/Application.h"
 #include "platform/files/OwnFolder.h"
 
 namespace fs = std::filesystem;
 
+namespace {
+
+// The name of the path below the folder, as the path spells it.
+std::optional<std::string_view> NameBelow(std::string_view folder, std::string_view path) {
+    if (folder.empty() || !path.starts_with(folder) || path.substr(folder.size(), 1) != "/") return std::nullopt;
+    return path.substr(folder.size() + 1);
+}
+
+}  // namespace
+
 std::optional<std::string> Files::Read(const std::string& path) {
-    // Never through a link at the last step, and never a FIFO or a device, which could block for ever.
-    const FileDescriptor file(open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    if (const std::optional<std::string_view> name = NameBelow(Application::DataFolder(), path)) {
+        const std::optional<OwnFolder> data = OwnFolder::Open(Application::DataFolder());
+        return data ? data->Read(*name, OwnFolder::Wrong::Refuse) : std::nullopt;
+    }
+    // Never a FIFO or a device, which could block for ever.
+    const FileDescriptor file(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
     return file.IsFile() ? file.ReadToEnd() : std::nullopt;
 }
 

@@ -7,7 +7,9 @@
 // Whole files by path. Nothing here throws or logs: the caller knows what a failure means.
 namespace Files {
 
-// The whole file; nothing when it is missing, a link, or no plain file.
+// The whole file; nothing when it is missing or no plain file. Below the data folder a read goes through its own
+// folder and follows no link, since the player's folder must not lead elsewhere; the shipped content may be installed
+// through links, which are followed.
 std::optional<std::string> Read(const std::string& path);
 // Makes the missing folders and replaces the file in one step, so a reader never sees half of it. A link, a folder or
 // a special file in the file's place, or in its draft's, is refused.

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 #include "platform/files.h"
 #include "platform/render/backend/Sdl.h"
@@ -31,7 +32,9 @@ Picture::Picture(int width, int height, Pixel fill)
       pixels(static_cast<std::size_t>(this->width) * this->height, fill) {}
 
 std::optional<Picture> Picture::Load(const std::string& path) {
-    const SdlPtr<SDL_RWops> file(SDL_RWFromFile(path.c_str(), "rb"));
+    const std::optional<std::string> bytes = Files::Read(path);
+    if (!bytes || !std::in_range<int>(bytes->size())) return std::nullopt;
+    const SdlPtr<SDL_RWops> file(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())));
     if (!file) return std::nullopt;
     Picture picture = Sdl::ToPicture(SdlPtr<SDL_Surface>(IMG_LoadPNG_RW(file.get())));
     if (picture.pixels.empty()) return std::nullopt;
