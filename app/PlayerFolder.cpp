@@ -8,6 +8,7 @@
 #include "app/CommandLine.h"
 #include "platform/files.h"
 #include "platform/log.h"
+#include "platform/text.h"
 
 namespace {
 
@@ -40,6 +41,23 @@ std::string PlayerFolder::CreateFresh() {
     std::string path = std::filesystem::temp_directory_path() / "talvoren-XXXXXX";
     if (!mkdtemp(path.data())) throw std::runtime_error("cannot create a temporary data folder");
     return path;
+}
+
+std::optional<OwnFolder> PlayerFolder::Hold(const std::string& folder) {
+    std::optional<OwnFolder> held = OwnFolder::Open(folder);
+    if (!held) return std::nullopt;
+    switch (held->TryLock()) {
+        case OwnFolder::Lock::Held: break;
+        case OwnFolder::Lock::HeldElsewhere:
+            throw std::runtime_error("another run of the game is using the data folder " + folder +
+                                     "; this one leaves it as it is");
+        case OwnFolder::Lock::Unsupported:
+            Log::Warning(Format("The data folder {0} cannot be locked ({1}): nothing keeps a second run of the game "
+                                "from using it at the same time",
+                                folder, std::strerror(errno)));
+            break;
+    }
+    return held;
 }
 
 std::vector<std::string> PlayerFolder::Contents(const std::string& folder) {

@@ -55,6 +55,8 @@ void ShowLogLevel(const std::string& name) {
 }
 
 void Play(const CommandLine& line, AutoplayReport& report) {
+    // Before anything is read or changed there, and held until the engine has gone with the last save.
+    const std::optional<OwnFolder> heldFolder = PlayerFolder::Hold(DataFolderFor(line));
     Engine engine(OptionsFor(line));
     for (const auto& [key, value] : line.Settings) {
         if (!Settings::Set(key, value)) throw UsageError(Format("--set {0}={1} was refused", key, value));

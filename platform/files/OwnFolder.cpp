@@ -2,6 +2,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -54,7 +55,9 @@ OwnFolder::Kind KindAt(int folder, const std::string& leaf) {
     return status ? KindOfMode(status->st_mode) : OwnFolder::Kind::Missing;
 }
 
-const char* Describe(mode_t mode) {
+const char* Describe(const struct stat& status) {
+    const mode_t mode = status.st_mode;
+    if (S_ISREG(mode) && status.st_nlink > 1) return "a file with other names";
     if (S_ISLNK(mode)) return "a link";
     if (S_ISFIFO(mode)) return "a FIFO";
     if (S_ISSOCK(mode)) return "a socket";
@@ -93,13 +96,33 @@ std::optional<std::string> MoveAsideAt(int folder, const std::string& leaf, std:
 bool SetAside(int folder, const std::string& leaf, const std::string& folderPath, const char* wanted) {
     const std::optional<struct stat> status = StatusAt(folder, leaf);
     const std::string path = folderPath + "/" + leaf;
-    const char* found = status ? Describe(status->st_mode) : "something";
+    const char* found = status ? Describe(*status) : "something";
     if (const std::optional<std::string> aside = MoveAsideAt(folder, leaf, OwnFolder::AsideSuffix)) {
         Log::Warning(path + " is " + found + ", not " + wanted + ": it is kept as " + folderPath + "/" + *aside);
         return true;
     }
     Log::Warning(path + " is " + found + ", not " + wanted + ", and cannot be renamed aside: " + std::strerror(errno));
     return false;
+}
+
+bool WriteAll(int fd, std::string_view bytes) {
+    for (size_t done = 0; done < bytes.size();) {
+        const ssize_t count = write(fd, bytes.data() + done, bytes.size() - done);
+        if (count < 0 && errno == EINTR) continue;
+        if (count <= 0) return false;
+        done += count;
+    }
+    return true;
+}
+
+// A piece at a time, so that a file of any size costs no more memory than a small one.
+bool CopyAll(int from, int to) {
+    char buffer[1 << 16];
+    for (ssize_t count; (count = read(from, buffer, sizeof buffer)) != 0;) {
+        if (count < 0 && errno == EINTR) continue;
+        if (count < 0 || !WriteAll(to, {buffer, static_cast<size_t>(count)})) return false;
+    }
+    return true;
 }
 
 FileDescriptor StepInto(int folder, const std::string& step, const std::string& folderPath, bool makes,
@@ -205,11 +228,34 @@ OwnFolder::Kind OwnFolder::KindOf(std::string_view name) const {
     return place ? KindAt(place->folder, place->leaf) : Kind::Missing;
 }
 
+std::optional<OwnFolder::FileStatus> OwnFolder::StatusOf(std::string_view name) const {
+    const std::optional<Place> place = Find(name, false, Wrong::Refuse);
+    const std::optional<struct stat> status = place ? StatusAt(place->folder, place->leaf) : std::nullopt;
+    if (!status) return std::nullopt;
+    return FileStatus{KindOfMode(status->st_mode), status->st_dev, status->st_ino, status->st_nlink};
+}
+
+bool OwnFolder::IsStillAtItsPath() const {
+    struct stat atPath, held;
+    return stat(path.c_str(), &atPath) == 0 && fstat(fd.Get(), &held) == 0 && atPath.st_dev == held.st_dev &&
+           atPath.st_ino == held.st_ino;
+}
+
+OwnFolder::Lock OwnFolder::TryLock() const {
+    if (flock(fd.Get(), LOCK_EX | LOCK_NB) == 0) return Lock::Held;
+    return errno == EWOULDBLOCK ? Lock::HeldElsewhere : Lock::Unsupported;
+}
+
 FileDescriptor OwnFolder::OpenLeaf(const Place& place, int flags, Wrong wrong) const {
+    // Writing in place through a second name would change a file that may lie outside the folder.
+    const bool isWritten = (flags & O_ACCMODE) != O_RDONLY;
     for (int tries = 0; tries < 2; ++tries) {
         FileDescriptor file(openat(place.folder, place.leaf.c_str(), flags | OpenFlags, 0666));
         const int cause = errno;
-        if (file.IsFile()) {
+        struct stat status;
+        const bool isFile = file && fstat(file.Get(), &status) == 0 && S_ISREG(status.st_mode);
+        const bool isShared = isFile && isWritten && status.st_nlink > 1;
+        if (isFile && !isShared) {
             fcntl(file.Get(), F_SETFL, fcntl(file.Get(), F_GETFL) & ~O_NONBLOCK);
             return file;
         }
@@ -220,7 +266,8 @@ FileDescriptor OwnFolder::OpenLeaf(const Place& place, int flags, Wrong wrong) c
             return {};
         }
         file = {};
-        if (wrong == Wrong::Refuse || !SetAside(place.folder, place.leaf, place.folderPath, "a file")) return {};
+        const char* wanted = isShared ? "a file of its own" : "a file";
+        if (wrong == Wrong::Refuse || !SetAside(place.folder, place.leaf, place.folderPath, wanted)) return {};
     }
     return {};
 }
@@ -242,25 +289,34 @@ FileDescriptor OwnFolder::OpenToAppend(std::string_view name) const {
 
 bool OwnFolder::Write(std::string_view name, std::string_view bytes, Wrong wrong) const {
     const std::optional<Place> place = Find(name, true, wrong);
+    return place && WriteThroughDraft(*place, wrong, [&](int file) { return WriteAll(file, bytes); });
+}
+
+bool OwnFolder::OwnCopy(std::string_view name) const {
+    const std::optional<Place> place = Find(name, false, Wrong::Refuse);
     if (!place) return false;
-    const Place draft{{}, place->folder, Drafts::NameFor(place->leaf), place->folderPath};
+    const FileDescriptor old(openat(place->folder, place->leaf.c_str(), O_RDONLY | OpenFlags));
+    struct stat status;
+    if (!old) return errno == ENOENT;
+    if (fstat(old.Get(), &status) != 0 || !S_ISREG(status.st_mode)) return false;
+    return status.st_nlink == 1 ||
+           WriteThroughDraft(*place, Wrong::Refuse, [&](int file) { return CopyAll(old.Get(), file); });
+}
+
+bool OwnFolder::WriteThroughDraft(const Place& place, Wrong wrong, const std::function<bool(int file)>& fill) const {
+    const Place draft{{}, place.folder, Drafts::NameFor(place.leaf), place.folderPath};
     // A draft of this name is one that a run of this number left behind.
     if (KindAt(draft.folder, draft.leaf) == Kind::File) unlinkat(draft.folder, draft.leaf.c_str(), 0);
     FileDescriptor file = OpenLeaf(draft, O_WRONLY | O_CREAT | O_EXCL, wrong);
     if (!file) return false;
-    bool isWritten = true;
-    for (size_t done = 0; isWritten && done < bytes.size();) {
-        const ssize_t count = write(file.Get(), bytes.data() + done, bytes.size() - done);
-        isWritten = count > 0 || (count < 0 && errno == EINTR);
-        if (count > 0) done += count;
-    }
+    bool isWritten = fill(file.Get());
     isWritten = close(file.Release()) == 0 && isWritten;
-    const Kind found = KindAt(place->folder, place->leaf);
+    const Kind found = KindAt(place.folder, place.leaf);
     if (found == Kind::Folder || found == Kind::Other) {
         isWritten =
-            isWritten && wrong == Wrong::SetAside && SetAside(place->folder, place->leaf, place->folderPath, "a file");
+            isWritten && wrong == Wrong::SetAside && SetAside(place.folder, place.leaf, place.folderPath, "a file");
     }
-    if (isWritten && renameat(draft.folder, draft.leaf.c_str(), place->folder, place->leaf.c_str()) == 0) return true;
+    if (isWritten && renameat(draft.folder, draft.leaf.c_str(), place.folder, place.leaf.c_str()) == 0) return true;
     const int cause = errno;
     unlinkat(draft.folder, draft.leaf.c_str(), 0);
     errno = cause;

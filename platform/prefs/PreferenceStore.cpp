@@ -16,8 +16,9 @@ constexpr const char* OwnTable = "CREATE TABLE prefs(key TEXT PRIMARY KEY, value
 constexpr const char* OwnIndex = "sqlite_autoindex_prefs_1";
 // The files that the database keeps beside the store while it works.
 constexpr const char* SideFiles[] = {"-wal", "-shm", "-journal"};
-// Far more keys than the game keeps: a view in the table's place could give rows without end.
-constexpr const char* ReadAll = "SELECT CAST(key AS TEXT), value FROM prefs LIMIT 65536";
+// Every row: a save gives the row it writes a place at the end. The connection's bounds stop a view in the table's
+// place that gives rows without end.
+constexpr const char* ReadAll = "SELECT CAST(key AS TEXT), value FROM prefs";
 
 std::map<std::string, PreferenceStore::Value> ReadRecords(SqliteDatabase& database) {
     std::map<std::string, PreferenceStore::Value> records;
@@ -40,8 +41,9 @@ std::optional<std::string> ForeignPart(SqliteDatabase& database) {
 
 }  // namespace
 
-PreferenceStore::PreferenceStore(std::string path)
+PreferenceStore::PreferenceStore(std::string path, SqliteDatabase::Bounds bounds)
     : path(std::move(path)),
+      bounds(bounds),
       folder(OwnFolder::Open(Files::FolderOf(this->path))),
       name(std::filesystem::path(this->path).filename()) {
     std::error_code error;
@@ -52,7 +54,7 @@ PreferenceStore::PreferenceStore(std::string path)
     for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
         isClear = (!folder || folder->SetAsideIfWrong(name + suffix)) && isClear;
     }
-    if (!isClear) {
+    if (!isClear || !OwnsItsFiles()) {
         isOutOfReach = true;
         Log::Error(this->path +
                    " cannot be opened safely: the game plays as a new player and saves nothing in this run");
@@ -100,15 +102,42 @@ void PreferenceStore::Save() {
     }
 }
 
-std::unique_ptr<SqliteDatabase> PreferenceStore::Connect() const {
-    auto opened = std::make_unique<SqliteDatabase>(linkFreeFolder + "/" + name);
+// The database writes its files in place, and would write through a second name into a file outside the folder.
+bool PreferenceStore::OwnsItsFiles() {
+    if (!folder) return true;
+    std::string copied;
+    for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
+        const std::optional<OwnFolder::FileStatus> status = folder->StatusOf(name + suffix);
+        if (!status || status->links <= 1) continue;
+        if (!folder->OwnCopy(name + suffix)) {
+            Log::Error(Format("{0} has other names and cannot be copied into a file of its own: {1}",
+                              folder->PathOf(name + suffix), std::strerror(errno)));
+            return false;
+        }
+        copied += (copied.empty() ? "" : ", ") + name + suffix;
+    }
+    if (!copied.empty()) {
+        Log::Warning(Format("{0} in {1} had other names: the store plays on with a copy of its own, and the other "
+                            "names keep the files as they were",
+                            copied, folder->Path()));
+    }
+    return true;
+}
+
+std::unique_ptr<SqliteDatabase> PreferenceStore::Connect(const std::string& file) const {
+    return std::make_unique<SqliteDatabase>(linkFreeFolder + "/" + file, SqliteDatabase::Access::Write, bounds);
+}
+
+void PreferenceStore::Use(std::unique_ptr<SqliteDatabase> opened) {
+    // Only once the file is known to be the game's: the write-ahead log is marked in the file's first page.
     opened->Run("PRAGMA journal_mode = WAL");
     opened->Run("PRAGMA synchronous = NORMAL");
-    return opened;
+    file = folder ? folder->StatusOf(name) : std::nullopt;
+    database = std::move(opened);
 }
 
 void PreferenceStore::Open() {
-    std::unique_ptr<SqliteDatabase> opened = Connect();
+    std::unique_ptr<SqliteDatabase> opened = Connect(name);
     const std::optional<std::string> foreignPart = ForeignPart(*opened);
     if (!foreignPart) opened->Run("CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value)");
     std::map<std::string, Value> records = ReadRecords(*opened);
@@ -118,7 +147,7 @@ void PreferenceStore::Open() {
     records.merge(values);
     values = std::move(records);
     if (foreignPart) return RewriteClean(std::move(opened), *foreignPart);
-    database = std::move(opened);
+    Use(std::move(opened));
 }
 
 void PreferenceStore::OpenOrReplace() {
@@ -142,7 +171,7 @@ void PreferenceStore::OpenToRead(const SqliteError& refusal) {
                    folder->KindOf(name + suffix) != OwnFolder::Kind::Missing;
         });
         SqliteDatabase reader(linkFreeFolder + "/" + name,
-                              isAlone ? SqliteDatabase::Access::ReadAsItStands : SqliteDatabase::Access::Read);
+                              isAlone ? SqliteDatabase::Access::ReadAsItStands : SqliteDatabase::Access::Read, bounds);
         values.merge(ReadRecords(reader));
         Log::Error(
             Format("{0} may not be written ({1}): the game plays on with what it holds, and saves nothing in this run",
@@ -155,19 +184,26 @@ void PreferenceStore::OpenToRead(const SqliteError& refusal) {
     }
 }
 
-void PreferenceStore::Replace(const SqliteError& damage) {
+void PreferenceStore::Replace(const SqliteError& error) {
+    // What a read beyond the bounds gave is dropped: the whole file is kept for whoever made it.
+    const bool isBeyondBounds = error.IsBeyondBounds();
+    const std::string fault =
+        Format(isBeyondBounds ? "asks more of the database than the game's store could ({0})"
+                              : "is not a readable database ({0})",
+               error.what());
+    const std::string_view suffix = isBeyondBounds ? OwnFolder::AsideSuffix : ".unreadable";
     database.reset();
-    const std::optional<std::string> aside = folder ? folder->MoveAside(name, ".unreadable") : std::nullopt;
+    const std::optional<std::string> aside = folder ? folder->MoveAside(name, suffix) : std::nullopt;
     if (!aside) {
         isOutOfReach = true;
-        Log::Error(
-            Format("{0} is not a readable database ({1}) and cannot be renamed aside: the game plays as a new "
-                   "player and saves nothing in this run",
-                   path, damage.what()));
+        Log::Error(Format("{0} {1} and cannot be renamed aside: the game plays as a new player and saves nothing in "
+                          "this run",
+                          path, fault));
         return;
     }
-    for (const char* suffix : {"-wal", "-shm"}) folder->Rename(name + suffix, *aside + suffix);
-    Log::Warning(path + " is not a readable database (" + damage.what() + "); kept as " + folder->PathOf(*aside));
+    // A log or a journal left beside the new store would be read into it.
+    for (const char* side : SideFiles) folder->Rename(name + side, *aside + side);
+    Log::Warning(Format("{0} {1}; kept as {2}, and a new store takes its place", path, fault, folder->PathOf(*aside)));
     for (const auto& [key, value] : values) changedKeys.insert(key);
     Open();
 }
@@ -178,7 +214,7 @@ void PreferenceStore::RewriteClean(std::unique_ptr<SqliteDatabase> foreign, cons
         if (!folder) throw std::runtime_error("its folder cannot be opened");
         folder->Remove(draft);
         {
-            SqliteDatabase clean(linkFreeFolder + "/" + draft);
+            SqliteDatabase clean(linkFreeFolder + "/" + draft, SqliteDatabase::Access::Write, bounds);
             // The draft is renamed into place whole, or removed: it needs no journal of its own.
             clean.Run("PRAGMA journal_mode = OFF");
             clean.Run(OwnTable);
@@ -202,7 +238,7 @@ void PreferenceStore::RewriteClean(std::unique_ptr<SqliteDatabase> foreign, cons
             Format("{0} holds {1} besides the game's own table: its records are copied into a clean store, "
                    "and it is kept as {2}",
                    path, foreignPart, folder->PathOf(*kept)));
-        database = Connect();
+        Use(Connect(name));
     } catch (const std::runtime_error& error) {
         if (folder) folder->Remove(draft);
         isOutOfReach = true;
@@ -226,7 +262,21 @@ void PreferenceStore::CommitOrReplace() {
 
 void PreferenceStore::Commit() {
     Commit(*database, changedKeys);
+    if (!IsStillInPlace()) {
+        isOutOfReach = true;
+        throw std::runtime_error(
+            "the file was removed or replaced while the game played, so what it saves reaches no store: nothing "
+            "more is saved in this run");
+    }
     changedKeys.clear();
+}
+
+bool PreferenceStore::IsStillInPlace() const {
+    if (!folder) return true;
+    // A file that could not be found as soon as it was opened was taken away at once.
+    if (!file) return false;
+    const std::optional<OwnFolder::FileStatus> now = folder->StatusOf(name);
+    return folder->IsStillAtItsPath() && now && now->IsSameFile(*file);
 }
 
 void PreferenceStore::Commit(SqliteDatabase& into, const std::set<std::string>& keys) {

@@ -2,9 +2,13 @@
 
 #include <sqlite3.h>
 
+#include "platform/text.h"
+
 namespace {
 
 constexpr int LockWaitMilliseconds = 1000;
+// How many steps of the engine pass between two looks at the bound.
+constexpr int StepsPerCount = 1000;
 
 int Bind(sqlite3_stmt* statement, int position, const SqliteDatabase::Value& value) {
     if (const auto* number = std::get_if<std::int64_t>(&value)) return sqlite3_bind_int64(statement, position, *number);
@@ -42,7 +46,12 @@ bool SqliteError::IsRefusal() const {
     return code == SQLITE_CANTOPEN || code == SQLITE_PERM || code == SQLITE_READONLY || code == SQLITE_AUTH;
 }
 
-SqliteDatabase::SqliteDatabase(const std::string& path, Access access) : connection(nullptr, sqlite3_close) {
+bool SqliteError::IsBeyondBounds() const { return code == SQLITE_INTERRUPT || code == SQLITE_TOOBIG; }
+
+SqliteDatabase::SqliteDatabase(const std::string& path, Access access) : SqliteDatabase(path, access, Bounds{}) {}
+
+SqliteDatabase::SqliteDatabase(const std::string& path, Access access, Bounds bounds)
+    : connection(nullptr, sqlite3_close), bounds(bounds) {
     sqlite3* opened = nullptr;
     const int flags = SQLITE_OPEN_NOFOLLOW | (access == Access::Write ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE
                                                                       : SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
@@ -54,6 +63,13 @@ SqliteDatabase::SqliteDatabase(const std::string& path, Access access) : connect
     if (access == Access::Write && sqlite3_db_readonly(opened, "main") == 1)
         throw SqliteError(SQLITE_READONLY, "attempt to write a readonly database");
     sqlite3_busy_timeout(opened, LockWaitMilliseconds);
+    sqlite3_progress_handler(opened, StepsPerCount, CountSteps, this);
+}
+
+int SqliteDatabase::CountSteps(void* database) {
+    auto& self = *static_cast<SqliteDatabase*>(database);
+    self.stepsTaken += StepsPerCount;
+    return self.stepsTaken > self.bounds.Steps;
 }
 
 std::vector<SqliteDatabase::Row> SqliteDatabase::Run(const char* sql, const Row& parameters) {
@@ -64,12 +80,23 @@ std::vector<SqliteDatabase::Row> SqliteDatabase::Run(const char* sql, const Row&
     for (const Value& parameter : parameters) Check(Bind(statement, ++position, parameter));
 
     std::vector<Row> rows;
+    std::int64_t bytes = 0;
+    stepsTaken = 0;
     int code;
     while ((code = sqlite3_step(statement)) == SQLITE_ROW) {
         Row& row = rows.emplace_back();
-        for (int column = 0; column < sqlite3_column_count(statement); ++column)
+        for (int column = 0; column < sqlite3_column_count(statement); ++column) {
+            // What the rows hold in memory, so that a million short rows count as well as a few long ones; a text is
+            // counted before it is copied.
+            const bool isText = sqlite3_column_type(statement, column) != SQLITE_INTEGER;
+            bytes += static_cast<std::int64_t>(sizeof(Value)) + (isText ? sqlite3_column_bytes(statement, column) : 0);
+            if (bytes > bounds.Bytes)
+                throw SqliteError(SQLITE_TOOBIG, Format("it gives more than {0} bytes", bounds.Bytes).c_str());
             row.push_back(ReadColumn(statement, column));
+        }
     }
+    if (code == SQLITE_INTERRUPT)
+        throw SqliteError(code, Format("it takes more than {0} steps", bounds.Steps).c_str());
     Check(code);
     return rows;
 }

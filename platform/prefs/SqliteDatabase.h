@@ -20,6 +20,8 @@ public:
     bool IsDamage() const;
     // Whether the file is there but may not be read or written, which says nothing against its bytes.
     bool IsRefusal() const;
+    // Whether a statement was stopped for taking more work or giving more bytes than its connection allows.
+    bool IsBeyondBounds() const;
 
 private:
     int code;
@@ -40,16 +42,31 @@ public:
         ReadAsItStands,
     };
 
+    // The most that one statement may cost: steps of the database's engine, and the memory that the rows it gives
+    // hold. A file that another program made can hold a view in a table's place whose rows never end or never come.
+    // A million rows of the game's table take about five million steps and a hundred million bytes.
+    struct Bounds {
+        std::int64_t Steps = 100'000'000;
+        std::int64_t Bytes = 512 << 20;
+    };
+
     // Writing refuses a file that may only be read.
     explicit SqliteDatabase(const std::string& path, Access access = Access::Write);
+    SqliteDatabase(const std::string& path, Access access, Bounds bounds);
+    // The engine calls back into this object.
+    SqliteDatabase(SqliteDatabase&&) = delete;
 
-    // Runs one statement with `parameters` bound to its question marks, and gives its rows.
+    // Runs one statement with `parameters` bound to its question marks, and gives its rows. One beyond the bounds
+    // throws, having given nothing.
     std::vector<Row> Run(const char* sql, const Row& parameters = {});
     // Commits what `work` runs, or rolls it back when it throws.
     void Transact(const std::function<void()>& work);
 
 private:
     void Check(int code) const;
+    static int CountSteps(void* database);
 
     std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection;
+    Bounds bounds;
+    std::int64_t stepsTaken = 0;  // by the statement being run
 };

@@ -15,6 +15,7 @@
 #include "platform/content/ContentCatalog.h"
 #include "platform/content/Sha256.h"
 #include "platform/engine.h"
+#include "platform/files/OwnFolder.h"
 #include "platform/files.h"
 #include "platform/prefs/SqliteDatabase.h"
 #include "platform/records.h"
@@ -26,7 +27,10 @@
 // link to a folder outside, a FIFO, a folder where a file belongs or a file where a folder does. Every run ends in
 // time, plays, keeps the player's progress, changes nothing outside the data folder and keeps the wrong thing aside.
 namespace fs = std::filesystem;
+using testing::ContainsRegex;
 using testing::HasSubstr;
+using testing::Not;
+using testing::StartsWith;
 
 namespace {
 
@@ -34,10 +38,10 @@ constexpr auto Bound = std::chrono::seconds(300);
 constexpr size_t RunsAtOnce = 8;
 constexpr uid_t OrdinaryUser = 65534;
 
-enum class Thing { Link, Fifo, Folder, File };
+enum class Thing { Link, Fifo, Folder, File, SecondName };
 
 const char* NameOf(Thing thing) {
-    constexpr const char* Names[] = {"a link", "a FIFO", "a folder", "a file"};
+    constexpr const char* Names[] = {"a link", "a FIFO", "a folder", "a file", "a second name of a file outside"};
     return Names[static_cast<int>(thing)];
 }
 
@@ -74,7 +78,7 @@ std::optional<fs::file_type> TypeAt(const std::string& path) {
 
 fs::file_type TypeOf(Thing thing) {
     constexpr fs::file_type Types[] = {fs::file_type::symlink, fs::file_type::fifo, fs::file_type::directory,
-                                       fs::file_type::regular};
+                                       fs::file_type::regular, fs::file_type::regular};
     return Types[static_cast<int>(thing)];
 }
 
@@ -91,6 +95,37 @@ int CountOf(const std::string& text, const std::string& part) {
     for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
     return count;
 }
+
+// What happens in one folder, watched from before a run starts so that nothing it does there is missed.
+class FolderWatch {
+public:
+    FolderWatch(const std::string& folder, uint32_t events) : watch(inotify_init1(IN_CLOEXEC)) {
+        isWatching = watch >= 0 && inotify_add_watch(watch, folder.c_str(), events) >= 0;
+    }
+    ~FolderWatch() { close(watch); }
+
+    bool IsWatching() const { return isWatching; }
+    // Whether the run did one of the events to `name` before it ended or the bound passed.
+    bool AwaitName(const std::string& name, ProgramRun& run) const {
+        const auto deadline = std::chrono::steady_clock::now() + Bound;
+        while (!run.HasEnded() && std::chrono::steady_clock::now() < deadline) {
+            pollfd ready{watch, POLLIN, 0};
+            if (poll(&ready, 1, 50) <= 0) continue;
+            alignas(inotify_event) char events[4096];
+            const ssize_t length = read(watch, events, sizeof events);
+            for (ssize_t at = 0; at < length;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(events + at);
+                if (event->len > 0 && event->name == name) return true;
+                at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+            }
+        }
+        return false;
+    }
+
+private:
+    int watch;
+    bool isWatching = false;
+};
 
 void Fill(const std::string& path, size_t bytes) { ASSERT_TRUE(Files::Write(path, std::string(bytes, 'x') + "\n")); }
 
@@ -139,14 +174,16 @@ struct Row {
     std::function<void(const std::string& data)> setUp = {};  // more than the wrong thing
     bool isNewPlayer = false;                                 // the wrong thing stands where the progress was
     std::string keptAs = {};                                  // where the wrong thing is after the run; "<name>.aside"
+    bool isCopied = false;  // the name takes a copy of its own in the file's place, and nothing is set aside
 };
 
 constexpr const char* FolderNames[] = {"cache", "cache/bundles", "cache/bundles/kitchen", "cache/rasters"};
 
 // The wrong thing at `name` in the data folder; a link leads to the outside folder where a folder belongs, else to the
-// outside file.
+// outside file. The store that the player's progress is in gets a second name outside instead.
 void Plant(const std::string& folder, const std::string& name, Thing thing) {
     const std::string path = folder + "/data/" + name;
+    if (thing == Thing::SecondName && name == "prefs.db") return fs::create_hard_link(path, folder + "/outside/store");
     fs::remove_all(path);
     fs::create_directories(fs::path(path).parent_path());
     switch (thing) {
@@ -158,6 +195,7 @@ void Plant(const std::string& folder, const std::string& name, Thing thing) {
         case Thing::Fifo: ASSERT_EQ(mkfifo(path.c_str(), 0600), 0) << path; break;
         case Thing::Folder: Files::Write(path + "/inside", "in a folder where a file belongs"); break;
         case Thing::File: Files::Write(path, "a file where a folder belongs"); break;
+        case Thing::SecondName: fs::create_hard_link(folder + "/outside/file", path); break;
     }
 }
 
@@ -194,6 +232,10 @@ TEST_F(DataFolderTest, NothingInPlaceOfTheGamesFilesIsFollowedOpenedOrLostAndEve
     for (const Thing thing : {Thing::Link, Thing::Fifo, Thing::File}) {
         for (const std::string name : FolderNames) rows.push_back({name, thing, name == "cache/rasters"});
     }
+    // What is appended to is set aside; the store's files are written in place by the database, which gets copies.
+    for (const char* name : {"talvoren.log", "events.jsonl"}) rows.push_back({name, Thing::SecondName});
+    for (const char* name : {"prefs.db", "prefs.db-wal", "prefs.db-shm", "prefs.db-journal"})
+        rows.push_back({.name = name, .thing = Thing::SecondName, .isCopied = true});
 
     struct Running {
         const Row& row;
@@ -226,7 +268,11 @@ TEST_F(DataFolderTest, NothingInPlaceOfTheGamesFilesIsFollowedOpenedOrLostAndEve
             }
             EXPECT_EQ(TreeDigest(each.folder + "/outside"), each.outside) << "the outside folder changed";
             const std::string keptAs = each.row.keptAs.empty() ? each.name + ".aside" : each.row.keptAs;
-            EXPECT_EQ(TypeAt(data + "/" + keptAs), TypeOf(each.row.thing)) << "not kept as " << keptAs;
+            if (each.row.isCopied) {
+                EXPECT_FALSE(TypeAt(data + "/" + keptAs)) << "kept as " << keptAs;
+            } else {
+                EXPECT_EQ(TypeAt(data + "/" + keptAs), TypeOf(each.row.thing)) << "not kept as " << keptAs;
+            }
             const int level = each.row.isDrawn ? 1 : 2;
             EXPECT_EQ(SavedLevel(data), each.row.isNewPlayer ? level - 1 : level);
         }
@@ -276,8 +322,11 @@ TEST_F(DataFolderTest, AStoreThatAnotherProgramChangedOrPutOutOfReachLosesNothin
         bool isRead;  // the run plays on from the stored progress
         bool isAutoplay = true;
     };
-    const auto changeTheStore = [](const char* sql) {
-        return [sql](const std::string& data) { SqliteDatabase(data + "/prefs.db").Run(sql); };
+    const auto changeTheStore = [](std::vector<const char*> statements) {
+        return [statements](const std::string& data) {
+            SqliteDatabase store(data + "/prefs.db");
+            for (const char* sql : statements) store.Run(sql);
+        };
     };
     const auto unreadableStore = [](const std::string& data) { fs::permissions(data + "/prefs.db", fs::perms::none); };
     const auto readOnly =
@@ -285,9 +334,14 @@ TEST_F(DataFolderTest, AStoreThatAnotherProgramChangedOrPutOutOfReachLosesNothin
     const std::string table = "besides the game's own table";
     const Case cases[] = {
         {"a trigger that empties the store before each save",
-         changeTheStore("CREATE TRIGGER wipe BEFORE INSERT ON prefs BEGIN DELETE FROM prefs; END"), table, true, true},
+         changeTheStore({"CREATE TRIGGER wipe BEFORE INSERT ON prefs BEGIN DELETE FROM prefs; END"}), table, true, true},
         {"a trigger that empties the store after each save",
-         changeTheStore("CREATE TRIGGER wipe AFTER INSERT ON prefs BEGIN DELETE FROM prefs; END"), table, true, true},
+         changeTheStore({"CREATE TRIGGER wipe AFTER INSERT ON prefs BEGIN DELETE FROM prefs; END"}), table, true, true},
+        // Kept aside whole, and the run plays as a new player on a new store.
+        {"a view in the table's place whose query never ends",
+         changeTheStore({"DROP TABLE prefs", "CREATE VIEW prefs(key, value) AS WITH RECURSIVE c(x) AS (SELECT 1 UNION "
+                                             "ALL SELECT x + 1 FROM c) SELECT x, x FROM c WHERE x < 0"}),
+         "asks more of the database than the game's store could", true, false},
         {"a store of mode 000", unreadableStore, "cannot be read", false, false},
         {"a store of mode 000, for some frames", unreadableStore, "cannot be read", false, false, false},
         {"a folder that cannot be written", [&](const std::string& data) { fs::permissions(data, readOnly); },
@@ -322,7 +376,10 @@ TEST_F(DataFolderTest, AStoreThatAnotherProgramChangedOrPutOutOfReachLosesNothin
             EXPECT_EQ(CountOf(outcome.output, "Progress:        NOT SAVED"), c.isSaved ? 0 : 1);
         }
         if (c.isSaved) {
-            EXPECT_EQ(SavedLevel(data), 2);
+            EXPECT_EQ(SavedLevel(data), c.isRead ? 2 : 1);
+            if (!c.isRead) {
+                EXPECT_EQ(Files::Read(data + "/prefs.db.aside").value_or(""), stored);
+            }
         } else {
             EXPECT_THAT(outcome.output, HasSubstr("talvoren: the progress could not be saved"));
             EXPECT_EQ(Files::Read(data + "/prefs.db").value_or(""), stored) << "the store changed";
@@ -372,26 +429,11 @@ TEST_F(DataFolderTest, TheNextStartRemovesTheDraftsThatAKilledRunLeft) {
                                        "--data-dir", data},
                          .output = folder + "/out"});
     const std::string draft = Format("room.json.part{0}", download.Pid());
-    const int watch = inotify_init1(IN_CLOEXEC);
-    ASSERT_GE(inotify_add_watch(watch, kitchen.c_str(), IN_CREATE), 0);
+    const FolderWatch watch(kitchen, IN_CREATE);
+    ASSERT_TRUE(watch.IsWatching());
     download.Go();
-    bool isCaught = false;
-    const auto deadline = std::chrono::steady_clock::now() + Bound;
-    while (!isCaught && !download.HasEnded() && std::chrono::steady_clock::now() < deadline) {
-        pollfd ready{watch, POLLIN, 0};
-        if (poll(&ready, 1, 50) <= 0) continue;
-        alignas(inotify_event) char events[4096];
-        const ssize_t length = read(watch, events, sizeof events);
-        for (ssize_t at = 0; at < length;) {
-            const auto* event = reinterpret_cast<const inotify_event*>(events + at);
-            if (event->len > 0 && event->name == draft) {
-                download.Kill();
-                isCaught = true;
-            }
-            at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
-        }
-    }
-    close(watch);
+    const bool isCaught = watch.AwaitName(draft, download);
+    if (isCaught) download.Kill();
     const ProgramRun::Outcome killed = download.Wait(Bound);
     ASSERT_TRUE(isCaught) << "the download was not caught writing: " << killed.output;
     ASSERT_TRUE(TypeAt(kitchen + "/" + draft)) << "the kill left no draft";
@@ -401,4 +443,46 @@ TEST_F(DataFolderTest, TheNextStartRemovesTheDraftsThatAKilledRunLeft) {
     EXPECT_FALSE(TypeAt(kitchen + "/" + draft));
     for (const std::string& name : stale) EXPECT_FALSE(TypeAt(data + "/" + name)) << name;
     EXPECT_TRUE(TypeAt(data + "/holiday.png.part1"));
+}
+
+// Two runs on one folder would each overwrite what the other saved, and --reset would take the store from under the
+// first: a run that finds the folder held, as the test holds it here, leaves it as it is.
+TEST_F(DataFolderTest, ARunOnAFolderThatAnotherRunHoldsChangesNothingInItAndSaysWhy) {
+    const std::string folder = Prepare("held"), data = folder + "/data";
+    const std::optional<OwnFolder> held = OwnFolder::Open(data);
+    ASSERT_TRUE(held);
+    ASSERT_EQ(held->TryLock(), OwnFolder::Lock::Held);
+    const std::string tree = TreeDigest(data);
+    const std::vector<std::string> reset = {"--headless", "--reset", "--frames", "5", "--data-dir", data};
+    for (const std::vector<std::string>& arguments : {AutoplayOneLevel(data), reset}) {
+        SCOPED_TRACE(arguments[1]);
+        const ProgramRun::Outcome outcome = Run(arguments, folder + "/out");
+        EXPECT_EQ(outcome.exitCode, 1);
+        // The leak check may add its summary below.
+        EXPECT_THAT(outcome.output, StartsWith(Format("talvoren: another run of the game is using the data folder "
+                                                      "{0}; this one leaves it as it is\n",
+                                                      data)));
+        EXPECT_THAT(outcome.output, Not(ContainsRegex(R"(\[(info|warning|error)\])")));
+        EXPECT_EQ(TreeDigest(data), tree);
+    }
+}
+
+// Saves that reach no store are no saves: the run must not report its progress kept.
+TEST_F(DataFolderTest, AFolderRemovedWhileTheGamePlaysEndsTheRunNotSaved) {
+    const std::string folder = Prepare("removed"), data = folder + "/data";
+    const FolderWatch watch(data, IN_OPEN);
+    ASSERT_TRUE(watch.IsWatching());
+    ProgramRun run({.program = TALVOREN_PROGRAM, .arguments = AutoplayOneLevel(data), .output = folder + "/out"});
+    run.Go();
+    // Once the store is open: before, the run would only make a new folder and play in it.
+    ASSERT_TRUE(watch.AwaitName("prefs.db", run)) << "the run ended before it opened the store";
+    ASSERT_EQ(rename(data.c_str(), (folder + "/gone").c_str()), 0);
+    std::error_code error;
+    for (int tries = 0; tries < 100 && fs::exists(folder + "/gone"); ++tries) fs::remove_all(folder + "/gone", error);
+
+    const ProgramRun::Outcome outcome = run.Wait(Bound);
+    ASSERT_FALSE(outcome.isKilled);
+    EXPECT_EQ(outcome.exitCode, 1) << outcome.output;
+    EXPECT_THAT(outcome.output, HasSubstr("Progress:        NOT SAVED"));
+    EXPECT_THAT(outcome.output, HasSubstr("talvoren: the progress could not be saved"));
 }

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 
 #include "platform/files.h"
 #include "platform/prefs.h"
@@ -222,4 +223,145 @@ TEST(Prefs, AKillWhileAStoreIsCopiedIntoACleanOneLeavesOneThatHoldsTheRecords) {
         cleanOnes += store.Run("SELECT name FROM sqlite_master WHERE type = 'trigger'").empty();
     }
     std::printf("Of 30 kills, %d came after the clean store took the old one's place\n", cleanOnes);
+}
+
+// Rows that another program added: a save gives the row it writes a place at the end of the table, past all of them.
+TEST(Prefs, ManyMoreRowsThanTheGameKeepsCostNoneOfItsProgress) {
+    TestWorld world;
+    Prefs::SetInt("coins", 1);
+    Prefs::Save();
+    SqliteDatabase otherProgram(Prefs::FilePath());
+    otherProgram.Transact([&] {
+        for (std::int64_t row = 0; row < 70'000; ++row)
+            otherProgram.Run("INSERT INTO prefs(key, value) VALUES(?, ?)", {"junk" + std::to_string(row), row});
+    });
+    for (const int coins : {2, 3}) {
+        world.Restart();
+        Prefs::SetInt("coins", coins);
+        Prefs::Save();
+        world.Restart();
+        EXPECT_EQ(Prefs::GetInt("coins"), coins);
+    }
+}
+
+namespace {
+
+void FillStore(const std::string& path, int rows, size_t bytesEach) {
+    SqliteDatabase store(path);
+    store.Run("CREATE TABLE prefs(key TEXT PRIMARY KEY, value)");
+    store.Transact([&] {
+        for (int row = 0; row < rows; ++row)
+            store.Run("INSERT INTO prefs(key, value) VALUES(?, ?)", {"key" + std::to_string(row), std::string(bytesEach, 'x')});
+    });
+}
+
+}  // namespace
+
+// What another program made of the store can ask the database for work or memory without end. A read beyond the
+// bounds keeps nothing that it gave: the whole file is kept aside as it was, and the run plays on a new store.
+TEST(Prefs, AStoreBeyondTheBoundsIsKeptAsideAsItWasAndNothingOfItIsWrittenBack) {
+    constexpr const char* EndlessView =
+        "CREATE VIEW prefs(key, value) AS WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c) ";
+    struct Case {
+        const char* name;
+        std::function<void(const std::string& path)> make;
+        SqliteDatabase::Bounds bounds;
+    };
+    const Case cases[] = {
+        {"rows that take more steps than allowed", [](const std::string& path) { FillStore(path, 10'000, 10); },
+         {.Steps = 20'000}},
+        {"rows that hold more bytes than allowed", [](const std::string& path) { FillStore(path, 100, 10'000); },
+         {.Bytes = 100'000}},
+        {"a view whose rows never end",
+         [&](const std::string& path) { SqliteDatabase(path).Run((std::string(EndlessView) + "SELECT 'key' || x, x FROM c").c_str()); },
+         {.Steps = 1'000'000}},
+        {"a view that never gives a row, within the usual bounds",
+         [&](const std::string& path) { SqliteDatabase(path).Run((std::string(EndlessView) + "SELECT x, x FROM c WHERE x < 0").c_str()); },
+         {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TempFolder folder;
+        const std::string path = folder.Path() + "/prefs.db";
+        c.make(path);
+        const std::string stored = Files::Read(path).value();
+        {
+            const CapturedLog log;
+            PreferenceStore store(path, c.bounds);
+            EXPECT_EQ(store.Find("key1"), nullptr);
+            EXPECT_EQ(log.Count("asks more of the database than the game's store could"), 1);
+            EXPECT_EQ(log.Count("kept as " + path + ".aside"), 1);
+            store.Set("coins", 3);
+            store.Save();
+        }
+        EXPECT_EQ(Files::Read(path + ".aside"), stored);
+        const auto rows = SqliteDatabase(path).Run("SELECT key, value FROM prefs");
+        EXPECT_THAT(rows, ElementsAre(SqliteDatabase::Row{"coins", std::int64_t{3}}));
+    }
+}
+
+namespace {
+
+// A run that saved and was killed before it closed the store: its last save lies in the write-ahead log alone.
+void SaveAndDieWithTheLogOpen(const std::string& path) {
+    const pid_t child = fork();
+    if (child == 0) {
+        PreferenceStore store(path);
+        store.Set("coins", 40);
+        store.Set("level", 7);
+        store.Save();
+        _exit(0);
+    }
+    waitpid(child, nullptr, 0);
+}
+
+}  // namespace
+
+// A second name of the store or of a file beside it may lie outside the folder. The other name keeps its bytes, and
+// the store plays on with every record, from a copy of its own.
+TEST(Prefs, AStoreWhoseFilesHaveOtherNamesIsNeverWrittenThrough) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> linked;  // the files given a second name outside
+        bool isForeign = false;
+    };
+    const Case cases[] = {
+        {"the store", {""}},
+        {"its log", {"-wal"}},
+        {"its shared memory", {"-shm"}},
+        {"all of them", {"", "-wal", "-shm"}},
+        {"the store kept aside by a run that was killed before a clean one took its place", {}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TempFolder folder, outside;
+        const std::string path = folder.Path() + "/prefs.db";
+        SaveAndDieWithTheLogOpen(path);
+        std::vector<std::pair<std::string, std::string>> others;  // each other name, and the bytes it held
+        for (const std::string& suffix : c.linked) {
+            const std::string other = outside.Path() + "/prefs.db" + suffix;
+            ASSERT_EQ(link((path + suffix).c_str(), other.c_str()), 0) << suffix;
+            others.emplace_back(other, Files::Read(other).value());
+        }
+        if (c.isForeign) {
+            // As the clean copy leaves it just before the rename: everything in the file, and a second name kept.
+            SqliteDatabase(path).Run("CREATE TRIGGER wipe BEFORE INSERT ON prefs BEGIN DELETE FROM prefs; END");
+            ASSERT_EQ(link(path.c_str(), (path + ".aside").c_str()), 0);
+            others.emplace_back(path + ".aside", Files::Read(path).value());
+        }
+        {
+            const CapturedLog log;
+            PreferenceStore store(path);
+            ASSERT_TRUE(store.Find("coins"));
+            EXPECT_EQ(std::get<std::int64_t>(*store.Find("coins")), 40);
+            EXPECT_EQ(log.Count("had other names"), 1);
+            store.Set("coins", 45);
+            store.Save();
+        }
+        for (const auto& [other, bytes] : others) EXPECT_EQ(Files::Read(other), bytes) << other;
+        const PreferenceStore store(path);
+        EXPECT_EQ(std::get<std::int64_t>(*store.Find("coins")), 45);
+        EXPECT_EQ(std::get<std::int64_t>(*store.Find("level")), 7);
+        EXPECT_EQ(std::filesystem::hard_link_count(path), 1u);
+    }
 }
