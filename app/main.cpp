@@ -55,6 +55,8 @@ void ShowLogLevel(const std::string& name) {
 }
 
 void Play(const CommandLine& line, AutoplayReport& report) {
+    // The reset removes the old log, so what it says can go only into the new one.
+    KeptLines beforeTheLog;
     // Before anything is read or changed there, and held until the engine has gone with the last save.
     const std::optional<OwnFolder> heldFolder = PlayerFolder::Hold(DataFolderFor(line));
     Engine engine(OptionsFor(line));
@@ -64,7 +66,9 @@ void Play(const CommandLine& line, AutoplayReport& report) {
     // Only now that the whole command line is known to be good.
     if (line.Reset) PlayerFolder::Reset(Application::DataFolder());
     PlayerFolder::RemoveStaleDrafts(Application::DataFolder());
-    const LogFile logFile(Application::DataFolder() + "/" + LogFile::DefaultName);
+    const std::vector<KeptLines::Line> kept = beforeTheLog.Stop();
+    LogFile logFile(Application::DataFolder() + "/" + LogFile::DefaultName);
+    logFile.WriteShown(kept);
     ShowLogLevel(Settings::GetString("log.level"));
     if (line.Seed) Random::Seed(*line.Seed);
     AudioDevice::Open(line.Headless ? AudioOutput::Dummy : AudioOutput::Speakers);

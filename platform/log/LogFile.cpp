@@ -17,3 +17,8 @@ void LogFile::Write(LogLevel level, std::string_view message) {
     file.Append(Log::FormatLine(level, message));
     file.Flush();
 }
+
+void LogFile::WriteShown(const std::vector<KeptLines::Line>& lines) {
+    for (const auto& [level, message] : lines) file.Append(Log::FormatLine(level, message));
+    file.Flush();
+}

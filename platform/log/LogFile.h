@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/files/RotatingFile.h"
+#include "platform/log/KeptLines.h"
 #include "platform/log/Log.h"
 #include "platform/log/TerminalEcho.h"
 
@@ -13,6 +14,9 @@ public:
     static constexpr const char* DefaultName = "talvoren.log";
 
     explicit LogFile(const std::string& path, long maxBytes = 1 << 20);
+
+    // Lines that the terminal has shown already, written to the file alone.
+    void WriteShown(const std::vector<KeptLines::Line>& lines);
 
 private:
     void Write(LogLevel level, std::string_view message);

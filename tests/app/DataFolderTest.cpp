@@ -486,3 +486,18 @@ TEST_F(DataFolderTest, AFolderRemovedWhileTheGamePlaysEndsTheRunNotSaved) {
     EXPECT_THAT(outcome.output, HasSubstr("Progress:        NOT SAVED"));
     EXPECT_THAT(outcome.output, HasSubstr("talvoren: the progress could not be saved"));
 }
+
+// The reset removes the old log, so what it says of what stays can be kept only in the new one.
+TEST_F(DataFolderTest, WhatTheResetSaysIsKeptInTheNewLog) {
+    const std::string folder = Prepare("reset-lines"), data = folder + "/data";
+    std::string deep = data + "/cache/bundles";
+    for (int step = 0; step < 20; ++step) deep += "/deeper";
+    ASSERT_TRUE(Files::Write(deep + "/room.json", "{}"));
+
+    const ProgramRun::Outcome outcome =
+        Run({"--headless", "--reset", "--frames", "5", "--data-dir", data}, folder + "/out");
+    ASSERT_EQ(outcome.exitCode, 0) << outcome.output;
+    const std::string line = "Cannot remove " + data + "/cache/bundles";
+    EXPECT_THAT(outcome.output, HasSubstr(line));
+    EXPECT_EQ(CountOf(Files::Read(data + "/talvoren.log").value_or(""), line), 1);
+}
