@@ -52,9 +52,10 @@ std::optional<OwnFolder> PlayerFolder::Hold(const std::string& folder) {
             throw std::runtime_error("another run of the game is using the data folder " + folder +
                                      "; this one leaves it as it is");
         case OwnFolder::Lock::Unsupported:
-            Log::Warning(Format("The data folder {0} cannot be locked ({1}): nothing keeps a second run of the game "
-                                "from using it at the same time",
-                                folder, std::strerror(errno)));
+            Log::Warning(
+                Format("The data folder {0} cannot be locked ({1}): nothing keeps a second run of the game "
+                       "from using it at the same time",
+                       folder, std::strerror(errno)));
             break;
     }
     return held;

@@ -117,9 +117,10 @@ bool PreferenceStore::OwnsItsFiles() {
         copied += (copied.empty() ? "" : ", ") + name + suffix;
     }
     if (!copied.empty()) {
-        Log::Warning(Format("{0} in {1} had other names: the store plays on with a copy of its own, and the other "
-                            "names keep the files as they were",
-                            copied, folder->Path()));
+        Log::Warning(
+            Format("{0} in {1} had other names: the store plays on with a copy of its own, and the other "
+                   "names keep the files as they were",
+                   copied, folder->Path()));
     }
     return true;
 }
@@ -187,18 +188,18 @@ void PreferenceStore::OpenToRead(const SqliteError& refusal) {
 void PreferenceStore::Replace(const SqliteError& error) {
     // What a read beyond the bounds gave is dropped: the whole file is kept for whoever made it.
     const bool isBeyondBounds = error.IsBeyondBounds();
-    const std::string fault =
-        Format(isBeyondBounds ? "asks more of the database than the game's store could ({0})"
-                              : "is not a readable database ({0})",
-               error.what());
+    const std::string fault = Format(isBeyondBounds ? "asks more of the database than the game's store could ({0})"
+                                                    : "is not a readable database ({0})",
+                                     error.what());
     const std::string_view suffix = isBeyondBounds ? OwnFolder::AsideSuffix : ".unreadable";
     database.reset();
     const std::optional<std::string> aside = folder ? folder->MoveAside(name, suffix) : std::nullopt;
     if (!aside) {
         isOutOfReach = true;
-        Log::Error(Format("{0} {1} and cannot be renamed aside: the game plays as a new player and saves nothing in "
-                          "this run",
-                          path, fault));
+        Log::Error(
+            Format("{0} {1} and cannot be renamed aside: the game plays as a new player and saves nothing in "
+                   "this run",
+                   path, fault));
         return;
     }
     // A log or a journal left beside the new store would be read into it.

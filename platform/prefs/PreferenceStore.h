@@ -56,10 +56,10 @@ private:
     SqliteDatabase::Bounds bounds;
     std::optional<OwnFolder> folder;
     std::string name;
-    std::string linkFreeFolder;                // the same folder without links, which the database refuses on the way
-    std::unique_ptr<SqliteDatabase> database;  // empty while the file cannot be opened
+    std::string linkFreeFolder;                 // the same folder without links, which the database refuses on the way
+    std::unique_ptr<SqliteDatabase> database;   // empty while the file cannot be opened
     std::optional<OwnFolder::FileStatus> file;  // the file that the database writes, as it was opened
-    bool isOutOfReach = false;                 // nothing is saved in this run, as was said once
+    bool isOutOfReach = false;                  // nothing is saved in this run, as was said once
     std::map<std::string, Value> values;
     std::set<std::string> changedKeys;
 };

@@ -95,8 +95,7 @@ std::vector<SqliteDatabase::Row> SqliteDatabase::Run(const char* sql, const Row&
             row.push_back(ReadColumn(statement, column));
         }
     }
-    if (code == SQLITE_INTERRUPT)
-        throw SqliteError(code, Format("it takes more than {0} steps", bounds.Steps).c_str());
+    if (code == SQLITE_INTERRUPT) throw SqliteError(code, Format("it takes more than {0} steps", bounds.Steps).c_str());
     Check(code);
     return rows;
 }

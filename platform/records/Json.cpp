@@ -76,7 +76,8 @@ private:
             return found == members.end() ? std::nullopt : std::optional(found - members.begin());
         }
         if (places.empty()) {
-            for (std::size_t i = 0; i < members.size(); ++i) places.emplace(std::hash<std::string>{}(members[i].Name), i);
+            for (std::size_t i = 0; i < members.size(); ++i)
+                places.emplace(std::hash<std::string>{}(members[i].Name), i);
         }
         const std::size_t hash = std::hash<std::string>{}(name);
         for (auto [place, end] = places.equal_range(hash); place != end; ++place) {

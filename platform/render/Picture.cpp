@@ -57,9 +57,10 @@ std::optional<Picture> Picture::Load(const std::string& path) {
     if (const auto size = DeclaredSize(*bytes);
         size && (size->first > MaxSide || size->second > MaxSide ||
                  static_cast<std::uint64_t>(size->first) * size->second > MaxPixels)) {
-        Log::Warning(Format("{0} declares {1} x {2} pixels, beyond the {3} a side and {4} in all that a picture may "
-                            "have: it is not decoded",
-                            path, size->first, size->second, MaxSide, MaxPixels));
+        Log::Warning(
+            Format("{0} declares {1} x {2} pixels, beyond the {3} a side and {4} in all that a picture may "
+                   "have: it is not decoded",
+                   path, size->first, size->second, MaxSide, MaxPixels));
         return std::nullopt;
     }
     const SdlPtr<SDL_RWops> file(SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size())));

@@ -15,8 +15,8 @@
 #include "platform/content/ContentCatalog.h"
 #include "platform/content/Sha256.h"
 #include "platform/engine.h"
-#include "platform/files/OwnFolder.h"
 #include "platform/files.h"
+#include "platform/files/OwnFolder.h"
 #include "platform/prefs/SqliteDatabase.h"
 #include "platform/records.h"
 #include "platform/text.h"
@@ -334,13 +334,15 @@ TEST_F(DataFolderTest, AStoreThatAnotherProgramChangedOrPutOutOfReachLosesNothin
     const std::string table = "besides the game's own table";
     const Case cases[] = {
         {"a trigger that empties the store before each save",
-         changeTheStore({"CREATE TRIGGER wipe BEFORE INSERT ON prefs BEGIN DELETE FROM prefs; END"}), table, true, true},
+         changeTheStore({"CREATE TRIGGER wipe BEFORE INSERT ON prefs BEGIN DELETE FROM prefs; END"}), table, true,
+         true},
         {"a trigger that empties the store after each save",
          changeTheStore({"CREATE TRIGGER wipe AFTER INSERT ON prefs BEGIN DELETE FROM prefs; END"}), table, true, true},
         // Kept aside whole, and the run plays as a new player on a new store.
         {"a view in the table's place whose query never ends",
-         changeTheStore({"DROP TABLE prefs", "CREATE VIEW prefs(key, value) AS WITH RECURSIVE c(x) AS (SELECT 1 UNION "
-                                             "ALL SELECT x + 1 FROM c) SELECT x, x FROM c WHERE x < 0"}),
+         changeTheStore({"DROP TABLE prefs",
+                         "CREATE VIEW prefs(key, value) AS WITH RECURSIVE c(x) AS (SELECT 1 UNION "
+                         "ALL SELECT x + 1 FROM c) SELECT x, x FROM c WHERE x < 0"}),
          "asks more of the database than the game's store could", true, false},
         {"a store of mode 000", unreadableStore, "cannot be read", false, false},
         {"a store of mode 000, for some frames", unreadableStore, "cannot be read", false, false, false},

@@ -79,8 +79,8 @@ TEST(StoredRecord, UnreadableTextGivesAFreshRecordAndIsKept) {
         const char* stored;
         const char* keptAs;
     };
-    for (const Case c : {Case{R"({"Stars":5,"Ini)", ".unreadable"}, Case{"", ".unreadable2"},
-                         Case{"[5]", ".unreadable3"}}) {
+    for (const Case c :
+         {Case{R"({"Stars":5,"Ini)", ".unreadable"}, Case{"", ".unreadable2"}, Case{"[5]", ".unreadable3"}}) {
         EXPECT_EQ(ReadAndSave(world, c.stored), R"({"Stars":3,"Inits":1,"Scores":{"keys":[],"values":[]}})");
         EXPECT_THAT(world.Logs().Errors(), ElementsAre(HasSubstr(NotesPref::FullName)));
         EXPECT_EQ(Prefs::GetString(NotesPref::FullName + std::string(c.keptAs), "lost"), c.stored);

@@ -65,7 +65,8 @@ TEST(OwnFolder, AFileWithAnotherNameIsNeverWrittenThrough) {
     ASSERT_TRUE(folder->OwnCopy("store"));
     ASSERT_TRUE(folder->OpenToAppend("store"));
     EXPECT_THAT(log.Warnings(), ElementsAre(HasSubstr("events is a file with other names, not a file of its own: it "
-                                                      "is kept as " + root.Path() + "/events.aside")));
+                                                      "is kept as " +
+                                                      root.Path() + "/events.aside")));
     EXPECT_EQ(Files::Read(root.Path() + "/events"), "mine");
     EXPECT_EQ(Files::Read(root.Path() + "/store"), "theirs");
     EXPECT_EQ(std::filesystem::hard_link_count(root.Path() + "/store"), 1u);

@@ -251,7 +251,8 @@ void FillStore(const std::string& path, int rows, size_t bytesEach) {
     store.Run("CREATE TABLE prefs(key TEXT PRIMARY KEY, value)");
     store.Transact([&] {
         for (int row = 0; row < rows; ++row)
-            store.Run("INSERT INTO prefs(key, value) VALUES(?, ?)", {"key" + std::to_string(row), std::string(bytesEach, 'x')});
+            store.Run("INSERT INTO prefs(key, value) VALUES(?, ?)",
+                      {"key" + std::to_string(row), std::string(bytesEach, 'x')});
     });
 }
 
@@ -268,15 +269,21 @@ TEST(Prefs, AStoreBeyondTheBoundsIsKeptAsideAsItWasAndNothingOfItIsWrittenBack) 
         SqliteDatabase::Bounds bounds;
     };
     const Case cases[] = {
-        {"rows that take more steps than allowed", [](const std::string& path) { FillStore(path, 10'000, 10); },
+        {"rows that take more steps than allowed",
+         [](const std::string& path) { FillStore(path, 10'000, 10); },
          {.Steps = 20'000}},
-        {"rows that hold more bytes than allowed", [](const std::string& path) { FillStore(path, 100, 10'000); },
+        {"rows that hold more bytes than allowed",
+         [](const std::string& path) { FillStore(path, 100, 10'000); },
          {.Bytes = 100'000}},
         {"a view whose rows never end",
-         [&](const std::string& path) { SqliteDatabase(path).Run((std::string(EndlessView) + "SELECT 'key' || x, x FROM c").c_str()); },
+         [&](const std::string& path) {
+             SqliteDatabase(path).Run((std::string(EndlessView) + "SELECT 'key' || x, x FROM c").c_str());
+         },
          {.Steps = 1'000'000}},
         {"a view that never gives a row, within the usual bounds",
-         [&](const std::string& path) { SqliteDatabase(path).Run((std::string(EndlessView) + "SELECT x, x FROM c WHERE x < 0").c_str()); },
+         [&](const std::string& path) {
+             SqliteDatabase(path).Run((std::string(EndlessView) + "SELECT x, x FROM c WHERE x < 0").c_str());
+         },
          {}},
     };
     for (const Case& c : cases) {
