@@ -227,6 +227,7 @@ void PreferenceStore::CommitOrReplace() {
 void PreferenceStore::Commit() {
     Commit(*database, changedKeys);
     changedKeys.clear();
+    hasSaved = true;
 }
 
 void PreferenceStore::Commit(SqliteDatabase& into, const std::set<std::string>& keys) {
