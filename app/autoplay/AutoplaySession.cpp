@@ -11,6 +11,7 @@
 #include "platform/http.h"
 #include "platform/input.h"
 #include "platform/log.h"
+#include "platform/prefs.h"
 #include "platform/settings.h"
 #include "platform/text.h"
 #include "play/room/Room.h"
@@ -111,5 +112,8 @@ void AutoplaySession::OnApplicationQuit() {
     report.Coins = player.CoinCount;
     report.Tickets = player.TicketCount;
     report.Hints = player.HintCount;
+    // The quit's save may come after this: one that fails changes nothing of it, and after one that succeeds nothing
+    // is lost.
+    report.IsSavedOnce = Prefs::HasSaved();
     if (!isFinished && report.Failure.empty()) report.Failure = "autoplay was stopped on " + GameFlow::Whereabouts();
 }

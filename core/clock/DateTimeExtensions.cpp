@@ -9,9 +9,13 @@ namespace {
 constexpr int EarliestYear = 2000;
 constexpr int YearsAfterBuild = 20;
 
+}  // namespace
+
+DateTime DateTimeExtensions::EarliestPlausible() { return DateTime(EarliestYear, 1, 1); }
+
 // Twenty years after the day this file was compiled, read from the compiler's "Mmm dd yyyy". From the first of the
 // month on, so that no 29 February has to exist in the later year.
-DateTime Latest() {
+DateTime DateTimeExtensions::LatestPlausible() {
     constexpr std::string_view Months = "JanFebMarAprMayJunJulAugSepOctNovDec";
     constexpr std::string_view Built = __DATE__;
     const int month = static_cast<int>(Months.find(Built.substr(0, 3)) / 3) + 1;
@@ -20,15 +24,17 @@ DateTime Latest() {
     return DateTime(year + YearsAfterBuild, month, 1).AddDays(day - 1);
 }
 
-}  // namespace
+bool DateTimeExtensions::IsPlausible(DateTime date) { return date >= EarliestPlausible() && date <= LatestPlausible(); }
 
-bool DateTimeExtensions::IsPlausible(DateTime date) { return date >= DateTime(EarliestYear, 1, 1) && date <= Latest(); }
+std::string DateTimeExtensions::PlausibleRange() {
+    return Format("from {0} to {1}", EarliestPlausible().Year(), LatestPlausible().Year());
+}
 
-std::string DateTimeExtensions::PlausibleRange() { return Format("from {0} to {1}", EarliestYear, Latest().Year()); }
+bool DateTimeExtensions::IsRefused(DateTime date, DateTime clock) { return IsPlausible(clock) && !IsPlausible(date); }
 
-DateTime DateTimeExtensions::ToDateTime(std::string_view text) {
+DateTime DateTimeExtensions::ToDateTime(std::string_view text, DateTime clock) {
     const std::optional<DateTime> date = DateTime::Parse(text);
-    return date && IsPlausible(*date) ? *date : DateTime::MinValue();
+    return date && !IsRefused(*date, clock) ? *date : DateTime::MinValue();
 }
 
 DateTime DateTimeExtensions::Next(DateTime from, DayOfWeek weekday) {

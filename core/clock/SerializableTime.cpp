@@ -1,6 +1,7 @@
 #include "core/clock/SerializableTime.h"
 
 #include "core/clock/DateTimeExtensions.h"
+#include "core/clock/Times.h"
 #include "platform/log.h"
 #include "platform/text.h"
 
@@ -26,7 +27,7 @@ DateTime SerializableTime::ParseTimeString() const {
     const std::optional<DateTime> time = DateTime::ParseIso8601(timeString);
     if (!time) {
         Log::Error("The stored time '" + timeString + "' is not ISO 8601");
-    } else if (!DateTimeExtensions::IsPlausible(*time)) {
+    } else if (DateTimeExtensions::IsRefused(*time, Times::ClockInUse())) {
         Log::Error(Format("The stored time '{0}' is not one {1}", timeString, DateTimeExtensions::PlausibleRange()));
         return DateTime::MinValue();
     }

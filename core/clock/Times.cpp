@@ -35,6 +35,11 @@ DateTime Times::Now() const {
     return isLocalTime || !startupTime ? DeviceClock::Now() : startupTime->AddSeconds(Time::RealtimeSinceStartup());
 }
 
+DateTime Times::ClockInUse() {
+    const Ref<Times> times = Ins();
+    return times ? times->Now() : DeviceClock::Now();
+}
+
 RoutineHandle Times::FetchTime() {
     if (!isLocalTime) return StartRoutine(FetchTimeRoutine());
     Establish();
@@ -74,7 +79,7 @@ void Times::Establish() {
     const std::string stored = Prefs::GetString(LastDateKey);
     if (stored.empty()) {
         SetLastDate(Now().Date());
-    } else if (const DateTime date = DateTimeExtensions::ToDateTime(stored); date != DateTime::MinValue()) {
+    } else if (const DateTime date = DateTimeExtensions::ToDateTime(stored, Now()); date != DateTime::MinValue()) {
         lastDate = date;
         CheckNewDay();
     } else {

@@ -20,6 +20,8 @@ public:
 
     // The device's time until the server has answered.
     DateTime Now() const;
+    // The game's clock where it runs, else the device's: what a date read back from a record is measured against.
+    static DateTime ClockInUse();
     bool IsFetched() const { return isFetched; }
     void SetIsLocalTime(bool isLocal) { isLocalTime = isLocal; }
 

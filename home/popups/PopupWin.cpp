@@ -93,7 +93,10 @@ void PopupWin::OnClickShare() {
 
 void PopupWin::OnFirstParticleFinish() { EventManager::Ins().Raise(EventId::ChangeCoinCount); }
 
-void PopupWin::OnStop() { CheckInterAndBackHome(); }
+void PopupWin::OnStop() {
+    // The coins land also after the popup was closed away, by a jump to another level, where it leads nowhere.
+    if (Object().ActiveSelf()) CheckInterAndBackHome();
+}
 
 void PopupWin::CheckInterAndBackHome() {
     if (!AdsManager::Ins()->IsWinInterstitial()) return BackHome();

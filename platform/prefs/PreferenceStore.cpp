@@ -270,6 +270,7 @@ void PreferenceStore::Commit() {
             "more is saved in this run");
     }
     changedKeys.clear();
+    hasSaved = true;
 }
 
 bool PreferenceStore::IsStillInPlace() const {

@@ -37,6 +37,8 @@ public:
     void Save();
     // Changes that no save has written yet, such as those of a save that failed.
     bool HasUnsavedChanges() const { return !changedKeys.empty(); }
+    // Whether a save of this run has written the file.
+    bool HasSaved() const { return hasSaved; }
 
 private:
     bool OwnsItsFiles();
@@ -62,4 +64,5 @@ private:
     bool isOutOfReach = false;                  // nothing is saved in this run, as was said once
     std::map<std::string, Value> values;
     std::set<std::string> changedKeys;
+    bool hasSaved = false;
 };

@@ -50,4 +50,6 @@ void Prefs::Save() { RunState<PlayerStore>().Save(); }
 
 bool Prefs::HasUnsavedChanges() { return RunState<PlayerStore>().HasUnsavedChanges(); }
 
+bool Prefs::HasSaved() { return RunState<PlayerStore>().HasSaved(); }
+
 std::string Prefs::FilePath() { return Application::DataFolder() + "/prefs.db"; }

@@ -19,6 +19,8 @@ void DeleteKey(const std::string& key);
 void Save();
 // Whether changes wait for a save: after a save, whether it failed.
 bool HasUnsavedChanges();
+// Whether a save of this run has written the store.
+bool HasSaved();
 
 std::string FilePath();
 

@@ -46,6 +46,10 @@ TexturePtr Texture::Load(const std::string& path) {
 TexturePtr Texture::FromSvg(std::string svg) {
     const auto size = Svg::ReadSize(svg);
     if (!size) return nullptr;
+    if (const std::optional<std::string> passed = Svg::PassedBound(svg)) {
+        Log::Error("An SVG picture is not drawn: it holds " + *passed);
+        return nullptr;
+    }
     std::shared_ptr<Texture> texture(new Texture(Kind::Vector, *size));
     texture->gainsDetailWhenEnlarged = !Svg::IsSoft(svg);
     texture->svg = std::move(svg);

@@ -17,7 +17,7 @@ public:
     // An SVG or PNG file, by absolute path or relative to the content folder; one texture per file while it is held.
     // Null, with an error line, when the file is missing or is no image.
     static TexturePtr Load(const std::string& path);
-    // Null when the text is no SVG with a size.
+    // Null when the text is no SVG with a size, and, with a line, when it holds more than a picture may (Svg.h).
     static TexturePtr FromSvg(std::string svg);
     // Null for an empty picture.
     static TexturePtr FromPicture(Picture picture);

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <chrono>
+#include <optional>
 #include <thread>
 
 #include "core/Pool.h"
@@ -11,6 +12,8 @@
 #include "platform/ads.h"
 #include "platform/content.h"
 #include "platform/files.h"
+#include "platform/prefs.h"
+#include "platform/prefs/SqliteDatabase.h"
 #include "platform/reachability.h"
 #include "platform/remoteconfig.h"
 #include "platform/render.h"
@@ -191,4 +194,36 @@ TEST_F(AutoplaySessionTest, TakesTheLoginCalendarsFreeShareAndClosesItBeforePlay
     EXPECT_EQ(HomeFeatures::DailyLogin::DailyLoginPref::Ins().TodayCollectState, 1);
     EXPECT_EQ(world.Logs().Count("pressing ButtonClaim on HomeFeatures.DailyLogin.PopupDailyLogin"), 1);
     EXPECT_EQ(world.Logs().Count("pressing ButtonClose on HomeFeatures.DailyLogin.PopupDailyLogin"), 1);
+}
+
+// Another program holds the store locked, from the start or from the moment the run has saved once.
+TEST(AutoplaySummary, SaysWhatTheSavesThatFailedCost) {
+    struct Case {
+        bool isLockedFromTheStart;
+        const char* lost;
+    };
+    for (const Case& c :
+         {Case{true, "the progress of this run"}, Case{false, "the progress since the last save that succeeded"}}) {
+        SCOPED_TRACE(c.lost);
+        GameWorld world;
+        AutoplayReport report;
+        std::optional<SqliteDatabase> otherProgram;
+        const auto lock = [&] {
+            otherProgram.emplace(Prefs::FilePath());
+            otherProgram->Run("BEGIN IMMEDIATE");
+        };
+        if (c.isLockedFromTheStart) lock();
+        AutoplaySession::Begin(1, report);
+        world.Launch();
+        if (!c.isLockedFromTheStart) {
+            ASSERT_TRUE(world.StepUntil(Prefs::HasSaved));
+            lock();
+        }
+        ASSERT_TRUE(world.StepUntil(Application::IsQuitRequested, 60'000));
+        world.Quit();
+        // As the program finds it after the quit's save.
+        report.IsSaved = !Prefs::HasUnsavedChanges();
+        EXPECT_THAT(report.Summary(world.DataFolder()),
+                    HasSubstr(Format("Progress:        NOT SAVED, {0} is lost (see the log)\n", c.lost)));
+    }
 }

@@ -23,6 +23,7 @@
 #include "shell/Bootstrapper.h"
 #include "shell/GameConf.h"
 #include "shell/transitions/LoadSceneManager.h"
+#include "tests/support/FullSizeSvg.h"
 #include "tests/support/GameWorld.h"
 #include "tests/support/LevelDownloads.h"
 #include "tests/support/LoopbackServer.h"
@@ -354,6 +355,13 @@ TEST_F(BadInputTest, RoomsPastAnyPlausibleSize) {
              test.ServeRemoteFile("room.json", RoomWithAHugeList(test.ShippedRemoteFile("room.json")));
          },
          "more than the 16 MB a room's file may have", Goal::HomeAfterLevel},
+        {"a sticker's picture of 150,000 paths, each over the whole picture",
+         [](BadInputTest& test) { test.ServeRemoteFile("cheese.svg", FullSizeSvg(150'000, 600'001, 200)); },
+         "An SVG picture is not drawn: it holds 150000 elements", Goal::LevelOnePlayable, true, 1,
+         [](BadInputTest& test) {
+             EXPECT_EQ(test.World().Logs().Count("cheese.svg' is missing"), 1);
+             EXPECT_TRUE(test.World().Player().PlaceNext());
+         }},
     };
     for (const Case& c : cases) Run(c);
 }

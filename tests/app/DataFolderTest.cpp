@@ -375,7 +375,9 @@ TEST_F(DataFolderTest, AStoreThatAnotherProgramChangedOrPutOutOfReachLosesNothin
         if (c.isAutoplay) {
             // Level 1 gives 20 coins; a run that read the store has them already.
             EXPECT_EQ(CountOf(outcome.output, "coins 20,"), c.isRead ? 0 : 1) << outcome.output;
-            EXPECT_EQ(CountOf(outcome.output, "Progress:        NOT SAVED"), c.isSaved ? 0 : 1);
+            // No save of the run could write the store.
+            EXPECT_EQ(CountOf(outcome.output, "Progress:        NOT SAVED, the progress of this run is lost"),
+                      c.isSaved ? 0 : 1);
         }
         if (c.isSaved) {
             EXPECT_EQ(SavedLevel(data), c.isRead ? 2 : 1);

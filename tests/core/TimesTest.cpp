@@ -102,6 +102,41 @@ TEST_F(TimesTest, AnUnreadableOrImplausibleLastDateIsMendedByADayChangeInTheNext
     }
 }
 
+// A device clock that reads outside the counted years wrote the stored date itself, and counts its days from it; the
+// server's date, which lies inside them, refuses it.
+TEST_F(TimesTest, AStoredDateOutsideTheCountedYearsIsKeptWhileTheClockInUseReadsOutsideThemToo) {
+    const DateTime before(DateTimeExtensions::EarliestPlausible().Year() - 1, 6, 15, 9, 0);
+    const DateTime after(DateTimeExtensions::LatestPlausible().Year() + 13, 6, 15, 9, 0);
+    struct Case {
+        DateTime device;
+        DateTime stored;
+        const char* serverDate;  // null on the device's clock
+        bool isRefused;
+        int newDays;
+    };
+    const Case cases[] = {
+        {before, before.Date(), nullptr, false, 0},
+        {before, before.Date().AddDays(-1), nullptr, false, 1},
+        {after, after.Date(), nullptr, false, 0},
+        {after, after.Date().AddDays(3), nullptr, false, 0},
+        {before, before.Date(), "Tue, 10 Jun 2025 20:00:00 GMT", true, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.device.ToString() + ", stored " + c.stored.ToString() + (c.serverDate ? ", server" : ""));
+        Times& times = StartRunAt(c.device);
+        Prefs::SetString("LastDate", c.stored.ToString());
+        if (c.serverDate) {
+            FetchFromServer({.Headers = {std::string("Date: ") + c.serverDate}});
+        } else {
+            times.FetchTime();
+        }
+        world.Step();
+        EXPECT_EQ(world.Logs().Count("The stored LastDate"), c.isRefused ? 1 : 0);
+        EXPECT_EQ(newDays, c.newDays);
+        EXPECT_EQ(Prefs::GetString("LastDate"), (c.newDays > 0 ? times.Now().Date() : c.stored).ToString());
+    }
+}
+
 TEST_F(TimesTest, TheServersTimeRunsOnWhateverTheDeviceClockDoes) {
     Times& times = StartRunAt(Monday);
     world.StepBy(100);
@@ -150,19 +185,26 @@ TEST_F(TimesTest, ASerializableTimeNamesTheSameMomentInAnotherZoneAndParsesOnce)
 }
 
 TEST(DateTimeExtensions, ADateIsPlausibleFromTwoThousandToTwentyYearsAfterTheBuild) {
-    const DateTime now = DeviceClock::Now().Date();
+    const DateTime earliest = DateTimeExtensions::EarliestPlausible();
+    const DateTime latest = DateTimeExtensions::LatestPlausible();
+    EXPECT_EQ(earliest, DateTime(2000, 1, 1));
+    const DateTime clockInside = latest.AddDays(-1);
     const std::pair<DateTime, bool> dates[] = {
-        {DateTime(1999, 12, 31, 23, 59, 59), false},
-        {DateTime(2000, 1, 1), true},
-        {now, true},
-        {now.AddDays(19 * 365), true},
-        {now.AddDays(21 * 366), false},
+        {earliest.AddSeconds(-1), false},
+        {earliest, true},
+        {latest, true},
+        {latest.AddSeconds(1), false},
         {DateTime(9999, 12, 31), false},
         {DateTime::MinValue(), false},
     };
     for (const auto& [date, isPlausible] : dates) {
         EXPECT_EQ(DateTimeExtensions::IsPlausible(date), isPlausible) << date.ToString();
-        EXPECT_EQ(DateTimeExtensions::ToDateTime(date.ToString()), isPlausible ? date : DateTime::MinValue());
+        EXPECT_EQ(DateTimeExtensions::ToDateTime(date.ToString(), clockInside),
+                  isPlausible ? date : DateTime::MinValue());
+        for (const DateTime clockOutside : {earliest.AddDays(-1), latest.AddDays(1)}) {
+            EXPECT_EQ(DateTimeExtensions::ToDateTime(date.ToString(), clockOutside), date)
+                << "a clock outside wrote it";
+        }
     }
 }
 

@@ -6,6 +6,7 @@
 #include "home/features/daily_quest/DailyQuestPref.h"
 #include "home/features/lucky_spin/SpinPref.h"
 #include "home/popups/PopupSettings.h"
+#include "home/popups/PopupWin.h"
 #include "platform/prefs.h"
 #include "platform/settings.h"
 #include "platform/textinput.h"
@@ -17,6 +18,7 @@
 #include "shell/GamePref.h"
 #include "shell/popups/UIManager.h"
 #include "tests/support/GameWorld.h"
+#include "tests/support/PopupPlayer.h"
 #include "tests/support/UIWorld.h"
 #include "tests/support/VectorMatchers.h"
 
@@ -329,4 +331,23 @@ TEST_F(CheatPanelTest, TheLevelCheatLeavesNoPopupOpenAndNoTutorialRunning) {
     world.StepSeconds(2);
     EXPECT_FALSE(Tutorial::Ins()->IsDragTutoring());
     EXPECT_FALSE(Tutorial::Ins()->handTransform->Object().ActiveSelf());
+}
+
+// The win popup raises the input blocker while its coins fly. Closed at once, it lowers it no more, and the coins that
+// land later no longer lead home.
+TEST_F(CheatPanelTest, TheLevelCheatPressedDuringAWinClaimLeavesTheNewLevelTakingDrags) {
+    world.LaunchToLevel(1);
+    world.PlayToWin();
+    const PopupWin& win = PopupPlayer::ReachWinPopup(world);
+    PopupPlayer::Press(world, win, "ButtonClaim");
+    ASSERT_TRUE(UIManager::Ins()->inputBlocker->ActiveSelf());
+    OpenPanel();
+    Type("LevelRow", "3");
+    Press("Go To Level");
+    world.StepUntilPlayable();
+    EXPECT_EQ(GamePref::Ins().SelectedIndex, 2);
+    world.StepSeconds(3);
+    EXPECT_TRUE(CanvasGame::Ins()->IsActive());
+    EXPECT_FALSE(UIManager::Ins()->inputBlocker->ActiveSelf());
+    EXPECT_TRUE(world.Player().PlaceNext());
 }

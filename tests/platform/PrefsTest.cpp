@@ -104,10 +104,13 @@ TEST(Prefs, ASaveThatFindsTheFileLockedIsMadeUpByTheNext) {
     Prefs::SetInt("coins", 3);
     SqliteDatabase(Prefs::FilePath()).Transact(Prefs::Save);
     EXPECT_THAT(world.Logs().Errors(), ElementsAre(HasSubstr("locked")));
+    EXPECT_FALSE(Prefs::HasSaved());
 
     Prefs::Save();
+    EXPECT_TRUE(Prefs::HasSaved());
     world.Restart();
     EXPECT_EQ(Prefs::GetInt("coins"), 3);
+    EXPECT_FALSE(Prefs::HasSaved()) << "in the new run";
 }
 
 TEST(Prefs, DamageThatOnlyASaveFindsCostsNothing) {

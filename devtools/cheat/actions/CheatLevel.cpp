@@ -28,6 +28,8 @@ void CheatLevel::Execute() {
     pref.LevelIndex = std::max(pref.LevelIndex, *level - 1);
     // The level must not load under a popup, nor with a tutorial of the level it leaves.
     UIManager::Ins()->CloseAll();
+    // A popup closed in the middle of its claim would leave up the blocker that the claim raised.
+    UIManager::Ins()->EnableBlocker(false);
     Tutorial::Ins()->StopDragTutorial();
     Tutorial::Ins()->StopZoomTutorial();
     LoadSceneManager::Ins()->Transition()->Close(1.0f, [] { Bootstrapper::Ins()->Game(false); });

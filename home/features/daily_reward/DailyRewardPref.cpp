@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "core/clock/DateTimeExtensions.h"
+#include "core/clock/Times.h"
 #include "platform/log.h"
 #include "platform/text.h"
 
@@ -15,7 +16,7 @@ DateTime DailyRewardPref::NextFreeTime() const { return ReadTime(nextFreeTime, "
 DateTime DailyRewardPref::NextAdTime() const { return ReadTime(nextAdTime, "nextAdTime"); }
 
 DateTime DailyRewardPref::ReadTime(const std::string& text, const char* name) const {
-    const DateTime time = DateTimeExtensions::ToDateTime(text);
+    const DateTime time = DateTimeExtensions::ToDateTime(text, Times::ClockInUse());
     // The minimum date itself is what a fresh record holds.
     const bool isUnreadable = time == DateTime::MinValue() && text != DateTime::MinValue().ToString();
     if (isUnreadable && !std::exchange(isBadTimeLogged, true)) {

@@ -21,7 +21,6 @@ namespace {
 // Enough for the overshoot of a popping button to stay on the raster it rests on.
 constexpr float MaxMagnification = 1.2f;
 constexpr int SmallestExponent = -4;
-constexpr float MaxRasterSide = 2560;
 constexpr int SweepInterval = 60;
 constexpr int MaxIdleFrames = 1800;
 constexpr std::size_t MaxJobs = 4;
@@ -31,8 +30,9 @@ constexpr unsigned MaxMakers = 4;
 int ExponentFor(const Texture& texture, float scale) {
     if (texture.GetKind() == Texture::Kind::RenderTarget) return 0;
     const int wanted = std::ilogb(scale / MaxMagnification) + 1;
-    const int largest =
-        texture.GainsDetailWhenEnlarged() ? std::ilogb(MaxRasterSide / std::max(texture.Width(), texture.Height())) : 0;
+    const int largest = texture.GainsDetailWhenEnlarged()
+                            ? std::ilogb(RasterCache::MaxRasterSide / std::max(texture.Width(), texture.Height()))
+                            : 0;
     return std::min(std::max(wanted, SmallestExponent), largest);
 }
 

@@ -26,6 +26,9 @@ struct Raster {
 // tween rasterises a few times rather than every frame.
 class RasterCache {
 public:
+    // The longest side of a raster of detailed art: drawn larger, it is magnified.
+    static constexpr float MaxRasterSide = 2560;
+
     // With `sharpenInBackground` a zoom does not stall: a softer raster stands in for a few frames.
     RasterCache(SDL_Renderer* renderer, bool sharpenInBackground);
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/render/backend/Sdl.h"
+#include "platform/text.h"
 
 namespace {
 constexpr float LargestSide = 16384;
@@ -40,6 +41,36 @@ std::vector<float> Numbers(std::string_view text) {
     return numbers;
 }
 
+// Every start tag, those inside comments too.
+std::size_t ElementCount(std::string_view svg) {
+    std::size_t count = 0;
+    for (auto at = svg.find('<'); at != svg.npos && at + 1 < svg.size(); at = svg.find('<', at + 1)) {
+        if (std::isalpha(static_cast<unsigned char>(svg[at + 1]))) ++count;
+    }
+    return count;
+}
+
+// Every number of the text as the drawing reads them, where ".5.5" is two; an exponent counts as a number of its own.
+std::size_t NumberCount(std::string_view svg) {
+    const auto isDigit = [&](std::size_t at) {
+        return at < svg.size() && std::isdigit(static_cast<unsigned char>(svg[at]));
+    };
+    std::size_t count = 0;
+    for (std::size_t at = 0; at < svg.size();) {
+        if (!isDigit(at) && !(svg[at] == '.' && isDigit(at + 1))) {
+            ++at;
+            continue;
+        }
+        ++count;
+        bool hasPoint = false;
+        while (isDigit(at) || (at < svg.size() && svg[at] == '.' && !hasPoint)) {
+            if (svg[at] == '.') hasPoint = true;
+            ++at;
+        }
+    }
+    return count;
+}
+
 std::optional<Vector2> Checked(float width, float height) {
     if (width > 0 && height > 0 && std::max(width, height) <= LargestSide) return Vector2{width, height};
     return std::nullopt;
@@ -52,6 +83,14 @@ std::optional<Vector2> Svg::ReadSize(std::string_view svg) {
     if (width.size() == 1 && height.size() == 1) return Checked(width[0], height[0]);
     const auto box = Numbers(Attribute(tag, "viewBox"));
     return box.size() == 4 ? Checked(box[2], box[3]) : std::nullopt;
+}
+
+std::optional<std::string> Svg::PassedBound(std::string_view svg) {
+    if (const std::size_t elements = ElementCount(svg); elements > MaxElements)
+        return Format("{0} elements, more than the {1} one picture may hold", elements, MaxElements);
+    if (const std::size_t points = (NumberCount(svg) + 1) / 2; points > MaxPoints)
+        return Format("{0} points, more than the {1} one picture may hold", points, MaxPoints);
+    return std::nullopt;
 }
 
 bool Svg::IsSoft(std::string_view svg) { return Attribute(RootTag(svg), "image-rendering") == "optimizeSpeed"; }

@@ -1,6 +1,8 @@
 #include "platform/files.h"
+#include "platform/render/backend/Svg.h"
 #include "platform/text/Utf8.h"
 #include "tests/platform/render/Stage.h"
+#include "tests/support/FullSizeSvg.h"
 
 TEST(Texture, AnSvgKnowsItsSizeWithoutBeingDrawn) {
     const struct {
@@ -16,6 +18,44 @@ TEST(Texture, AnSvgKnowsItsSizeWithoutBeingDrawn) {
     for (const auto& c : cases) {
         const TexturePtr texture = Texture::FromSvg(c.svg);
         EXPECT_EQ(texture ? std::optional(texture->Size()) : std::nullopt, c.size) << c.svg;
+    }
+}
+
+namespace {
+
+// The numbers of its text count two to a point, as the drawing reads them: ".5.5" is two.
+std::string CompactSvg(std::size_t points) {
+    std::string path = "<path d='M";
+    for (std::size_t i = 1; i < points; ++i) path += ".5.5";
+    return "<svg width='16' height='16'>" + path + "'/></svg>";
+}
+
+}  // namespace
+
+TEST(Texture, AnSvgIsDrawnUpToItsBoundsAndRefusedPastThemWithALineNamingTheBound) {
+    TestWorld world;
+    const struct {
+        std::string svg;
+        const char* line;  // null where it is drawn
+    } cases[] = {
+        {FullSizeSvg(Svg::MaxElements, Svg::MaxPoints, 16), nullptr},
+        {FullSizeSvg(Svg::MaxElements + 1, Svg::MaxPoints, 16), "it holds 2001 elements, more than the 2000"},
+        {FullSizeSvg(Svg::MaxElements, Svg::MaxPoints + 1, 16), "it holds 30001 points, more than the 30000"},
+        {CompactSvg(Svg::MaxPoints + 1), "it holds 30001 points"},
+        {FullSizeSvg(150'000, 600'001, 16), "it holds 150000 elements"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.svg.substr(0, 80));
+        world.Logs().Clear();
+        const TexturePtr texture = Texture::FromSvg(c.svg);
+        if (!c.line) {
+            ASSERT_NE(texture, nullptr);
+            EXPECT_EQ(texture->Rasterize().At(8, 8), (Pixel{0, 0, 0, 255}));
+            EXPECT_THAT(world.Logs().Errors(), testing::IsEmpty());
+        } else {
+            EXPECT_EQ(texture, nullptr);
+            EXPECT_THAT(world.Logs().Errors(), testing::ElementsAre(testing::HasSubstr(c.line)));
+        }
     }
 }
 
