@@ -29,12 +29,16 @@ void Rasterise(benchmark::State& state, const TexturePtr& texture, const std::st
     for (auto _ : state) benchmark::DoNotOptimize(texture->Rasterize(scale));
 }
 
-// Every element over the whole picture, and the points zigzagging over its full height.
+// As many elements over the whole picture as the bounds let in, and as many of their points zigzagging over its full
+// height; the rest of the elements and points just outside it.
 void RasteriseTheWorstPictureWithinTheBounds(benchmark::State& state) {
     const TestWorld world;
     const auto side = static_cast<int>(state.range(0));
-    Rasterise(state, Texture::FromSvg(FullSizeSvg(Svg::MaxElements, Svg::MaxPoints, side)),
-              Format("{0} elements, {1} points", Svg::MaxElements, Svg::MaxPoints));
+    const auto painted = static_cast<std::size_t>(Svg::MaxPaintedArea);
+    const auto spanning = static_cast<std::size_t>(Svg::MaxOutlineSpan);
+    Rasterise(state, Texture::FromSvg(FullSizeSvg(Svg::MaxElements, Svg::MaxPoints, side, painted, spanning)),
+              Format("{0} elements, {1} of them full size with {2} points over its height", Svg::MaxElements, painted,
+                     spanning));
 }
 BENCHMARK(RasteriseTheWorstPictureWithinTheBounds)->Arg(WorstSide)->Arg(RoomSide)->Unit(benchmark::kMillisecond);
 
@@ -54,7 +58,7 @@ BENCHMARK(RasteriseTheLargestShippedPicture)->Unit(benchmark::kMillisecond);
 // A hundred and fifty thousand paths, each over the whole picture: counted and refused before anything is drawn.
 void RefuseAPictureFarPastTheBounds(benchmark::State& state) {
     const TestWorld world;
-    const std::string svg = FullSizeSvg(150'000, 600'001, WorstSide);
+    const std::string svg = FullSizeSvg(150'000, 600'001, WorstSide, 150'000 - 1, 600'000);
     for (auto _ : state) benchmark::DoNotOptimize(Texture::FromSvg(svg));
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * svg.size()));
 }

@@ -5,9 +5,11 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
+#include <cmath>
 #include <vector>
 
 #include "platform/render/backend/Sdl.h"
+#include "platform/render/backend/SvgCost.h"
 #include "platform/text.h"
 
 namespace {
@@ -90,6 +92,15 @@ std::optional<std::string> Svg::PassedBound(std::string_view svg) {
         return Format("{0} elements, more than the {1} one picture may hold", elements, MaxElements);
     if (const std::size_t points = (NumberCount(svg) + 1) / 2; points > MaxPoints)
         return Format("{0} points, more than the {1} one picture may hold", points, MaxPoints);
+    const SvgCost cost = SvgCost::Of(svg);
+    if (cost.PaintedArea > MaxPaintedArea) {
+        return Format("elements that paint {0} times its area, more than the {1} one picture may hold",
+                      static_cast<int>(std::ceil(cost.PaintedArea)), static_cast<int>(MaxPaintedArea));
+    }
+    if (cost.OutlineSpan > MaxOutlineSpan) {
+        return Format("outlines whose points span its height {0} times, more than the {1} one picture may hold",
+                      static_cast<int>(std::ceil(cost.OutlineSpan)), static_cast<int>(MaxOutlineSpan));
+    }
     return std::nullopt;
 }
 

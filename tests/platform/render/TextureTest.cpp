@@ -34,15 +34,26 @@ std::string CompactSvg(std::size_t points) {
 
 TEST(Texture, AnSvgIsDrawnUpToItsBoundsAndRefusedPastThemWithALineNamingTheBound) {
     TestWorld world;
+    constexpr auto Painted = static_cast<std::size_t>(Svg::MaxPaintedArea);
+    constexpr auto Spanning = static_cast<std::size_t>(Svg::MaxOutlineSpan);
+    const auto picture = [](std::size_t elements, std::size_t points, std::size_t fullSize, std::size_t spanning) {
+        return FullSizeSvg(elements, points, 16, fullSize, spanning);
+    };
     const struct {
         std::string svg;
         const char* line;  // null where it is drawn
     } cases[] = {
-        {FullSizeSvg(Svg::MaxElements, Svg::MaxPoints, 16), nullptr},
-        {FullSizeSvg(Svg::MaxElements + 1, Svg::MaxPoints, 16), "it holds 2001 elements, more than the 2000"},
-        {FullSizeSvg(Svg::MaxElements, Svg::MaxPoints + 1, 16), "it holds 30001 points, more than the 30000"},
+        {picture(Svg::MaxElements, Svg::MaxPoints, Painted, Spanning), nullptr},
+        {picture(Svg::MaxElements + 1, Svg::MaxPoints, Painted, Spanning),
+         "it holds 2001 elements, more than the 2000"},
+        {picture(Svg::MaxElements, Svg::MaxPoints + 1, Painted, Spanning),
+         "it holds 30001 points, more than the 30000"},
         {CompactSvg(Svg::MaxPoints + 1), "it holds 30001 points"},
-        {FullSizeSvg(150'000, 600'001, 16), "it holds 150000 elements"},
+        {picture(Svg::MaxElements, Svg::MaxPoints, Painted + 1, Spanning),
+         "it holds elements that paint 31 times its area, more than the 30"},
+        {picture(Svg::MaxElements, Svg::MaxPoints, Painted, Spanning + 1),
+         "it holds outlines whose points span its height 2501 times, more than the 2500"},
+        {picture(150'000, 600'001, 150'000 - 1, 600'000), "it holds 150000 elements"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.svg.substr(0, 80));
