@@ -1,6 +1,7 @@
 # Holds the #include lines of the game's folders below ROOT against the rules of section 1 of docs/ARCHITECTURE.md.
-#   CHECK=layers     who may include whom; the includes that run back up or across between core/, shell/, play/,
-#                    home/ and services/ pass only when EXCEPTIONS lists them, and every entry there must still be used.
+#   CHECK=layers     who may include whom: play/, home/ and services/ are one floor above shell/, which stands above
+#                    core/; the includes that run back up from core/ and shell/ pass only when EXCEPTIONS lists them,
+#                    and every entry there must still be used; the game includes only platform/'s top-level headers.
 #   CHECK=libraries  no file of app/, core/, shell/, play/, home/, services/, devtools/ or scenes/ includes a header of
 #                    SDL, SQLite, curl, OpenSSL, Box2D or the JSON parser, itself or through a header of platform/.
 # tests/, bench/ and fuzz/ stand on everything and are not read. Only lines that begin with #include are read, so an
@@ -84,26 +85,24 @@ function(layer_rule file path result)
         if(NOT from STREQUAL "scenes" AND NOT from STREQUAL "app")
             set(rule "devtools/ is included only by scenes/ and app/")
         endif()
+    elseif(from IN_LIST gameFolders AND to STREQUAL "platform" AND path MATCHES "^platform/[^/]+/")
+        set(rule "the game includes only the top-level headers of platform/, each of which gathers its folder's")
     elseif(from IN_LIST middleFolders AND to IN_LIST middleFolders)
+        # play/, home/ and services/ are one floor, whose folders include each other.
         set(rank_core 1)
         set(rank_shell 2)
         set(rank_play 3)
         set(rank_home 3)
         set(rank_services 3)
-        if(NOT rank_${to} LESS rank_${from})
+        if(rank_${to} GREATER rank_${from})
             if(from STREQUAL "core")
                 set(below "core/ and platform/")
-            elseif(from STREQUAL "shell")
-                set(below "shell/, core/ and platform/")
             else()
-                set(beside ${middleFolders})
-                list(REMOVE_ITEM beside core shell ${from})
-                list(JOIN beside "/ and " beside)
-                set(below "${from}/, shell/, core/ and platform/ (${beside}/ stand beside it, not below)")
+                set(below "shell/, core/ and platform/")
             endif()
             set(listable TRUE)
-            set(rule "${from}/ includes only ${below}, save the includes that run back up or across which \
-${guide} lists, and this is not one of them (${exceptionsName})")
+            set(rule "${from}/ includes only ${below}, save the includes that run back up which ${guide} lists, and \
+this is not one of them (${exceptionsName})")
         endif()
     endif()
     set(${result} "${rule}" PARENT_SCOPE)
