@@ -87,10 +87,12 @@ std::vector<std::string> SuppressionFiles() {
 }
 
 void ChownAll(const fs::path& path, uid_t user) {
-    if (lchown(path.c_str(), user, user) != 0) throw std::runtime_error("cannot give " + path.string());
-    if (!fs::is_directory(fs::symlink_status(path))) return;
-    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(path)) {
-        if (lchown(entry.path().c_str(), user, user) != 0) throw std::runtime_error("cannot give " + path.string());
+    std::vector<fs::path> all{path};
+    if (fs::is_directory(fs::symlink_status(path))) {
+        for (const fs::directory_entry& entry : fs::recursive_directory_iterator(path)) all.push_back(entry.path());
+    }
+    for (const fs::path& each : all) {
+        if (lchown(each.c_str(), user, user) != 0) throw std::runtime_error("cannot give away " + each.string());
     }
 }
 
@@ -112,7 +114,8 @@ ProgramForUser::ProgramForUser(std::string program, uid_t user) : program(std::m
             copyOfPlace.try_emplace(place, copies.Path() + "/" + std::to_string(copyOfPlace.size())).first->second;
         const fs::path target = place == path ? copy : copy / path.lexically_relative(place);
         fs::create_directories(target.parent_path());
-        fs::copy(path, target, fs::copy_options::recursive);
+        // The sanitizers may name one file twice.
+        fs::copy(path, target, fs::copy_options::recursive | fs::copy_options::skip_existing);
     }
     for (const auto& [place, copy] : copyOfPlace) {
         ChownAll(copy, user);
