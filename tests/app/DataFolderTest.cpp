@@ -20,6 +20,7 @@
 #include "platform/prefs/SqliteDatabase.h"
 #include "platform/records.h"
 #include "platform/text.h"
+#include "tests/support/ProgramForUser.h"
 #include "tests/support/ProgramRun.h"
 #include "tests/support/TempFolder.h"
 
@@ -158,8 +159,10 @@ protected:
     }
 
     ProgramRun::Outcome Run(const std::vector<std::string>& arguments, const std::string& output,
-                            std::optional<uid_t> user = std::nullopt) const {
-        ProgramRun run({.program = TALVOREN_PROGRAM, .arguments = arguments, .output = output, .user = user});
+                            const ProgramForUser* forUser = nullptr) const {
+        ProgramRun run(
+            forUser ? forUser->Options(arguments, output)
+                    : ProgramRun::Options{.program = TALVOREN_PROGRAM, .arguments = arguments, .output = output});
         return run.Wait(Bound);
     }
 
@@ -353,6 +356,10 @@ TEST_F(DataFolderTest, AStoreThatAnotherProgramChangedOrPutOutOfReachLosesNothin
          "may not be written", false, true},
     };
     const std::optional<uid_t> user = geteuid() == 0 ? std::optional(OrdinaryUser) : std::nullopt;
+    std::optional<ProgramForUser> program;
+    if (user) program.emplace(TALVOREN_PROGRAM, *user);
+    if (program && !program->Enters(root.Path()))
+        GTEST_SKIP() << "an ordinary user may not enter the temporary folder " << root.Path();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const std::string folder = Prepare("store-" + std::to_string(&c - cases));
@@ -368,9 +375,11 @@ TEST_F(DataFolderTest, AStoreThatAnotherProgramChangedOrPutOutOfReachLosesNothin
         const std::vector<std::string> arguments =
             c.isAutoplay ? AutoplayOneLevel(data)
                          : std::vector<std::string>{"--headless", "--frames", "60", "--data-dir", data};
-        const ProgramRun::Outcome outcome = Run(arguments, folder + "/out", user);
+        const ProgramRun::Outcome outcome = Run(arguments, folder + "/out", program ? &*program : nullptr);
         if (outcome.exitCode == ProgramRun::CannotBecomeUser)
             GTEST_SKIP() << "the tests cannot become an ordinary user";
+        if (outcome.exitCode == ProgramRun::CannotBind)
+            GTEST_SKIP() << "the tests cannot show an ordinary user its copy of the program in place of the build";
         EXPECT_EQ(outcome.exitCode, c.isSaved ? 0 : 1) << outcome.output;
         if (c.isAutoplay) {
             // Level 1 gives 20 coins; a run that read the store has them already.

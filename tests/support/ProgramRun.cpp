@@ -2,7 +2,9 @@
 
 #include <fcntl.h>
 #include <grp.h>
+#include <sched.h>
 #include <signal.h>
+#include <sys/mount.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -10,6 +12,22 @@
 #include <thread>
 
 #include "platform/files.h"
+
+namespace {
+
+// Only calls that are safe in a forked child. The namespace's mounts are private, so that the binds stay within it.
+bool See(const std::vector<ProgramRun::Bind>& binds) {
+    if (binds.empty()) return true;
+    if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0) return false;
+    for (const ProgramRun::Bind& bind : binds) {
+        if (mount(bind.copy.c_str(), bind.place.c_str(), nullptr, MS_BIND, nullptr) != 0) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool ProgramRun::Become(uid_t user) { return setgroups(0, nullptr) == 0 && setgid(user) == 0 && setuid(user) == 0; }
 
 ProgramRun::ProgramRun(Options options) : options(std::move(options)) {
     // Everything the child needs is made before the fork, which leaves it only calls that are safe there.
@@ -22,6 +40,7 @@ ProgramRun::ProgramRun(Options options) : options(std::move(options)) {
     int go[2];
     if (output < 0 || pipe2(go, O_CLOEXEC) != 0) throw std::runtime_error("cannot prepare a child for " + words[0]);
     const std::optional<uid_t> user = this->options.user;
+    const std::vector<Bind>& binds = this->options.binds;
 
     child = fork();
     if (child == 0) {
@@ -29,7 +48,8 @@ ProgramRun::ProgramRun(Options options) : options(std::move(options)) {
         close(go[1]);
         while (read(go[0], &unused, 1) < 0) {
         }
-        if (user && (setgroups(0, nullptr) != 0 || setgid(*user) != 0 || setuid(*user) != 0)) _exit(CannotBecomeUser);
+        if (!See(binds)) _exit(CannotBind);
+        if (user && !Become(*user)) _exit(CannotBecomeUser);
         dup2(output, STDOUT_FILENO);
         dup2(output, STDERR_FILENO);
         execv(argv[0], argv.data());
