@@ -3,9 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-std::string_view Fuzz::Text(const uint8_t* data, size_t size) {
-    return {reinterpret_cast<const char*>(data), size};
-}
+std::string_view Fuzz::Text(const uint8_t* data, size_t size) { return {reinterpret_cast<const char*>(data), size}; }
 
 void Fuzz::Expect(bool holds, const std::string& rule) {
     if (holds) return;

@@ -72,8 +72,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             Fuzz::Expect(!path, "a name with \"..\" or an absolute one is refused");
         }
         if (!path) continue;
-        Fuzz::Expect(LiesIn(*path, entry.IsLocal() ? Application::ContentFolder() : Content::CacheFolder() + "/bundles"),
-                     "an accepted entry lies in the content or the cache folder");
+        Fuzz::Expect(
+            LiesIn(*path, entry.IsLocal() ? Application::ContentFolder() : Content::CacheFolder() + "/bundles"),
+            "an accepted entry lies in the content or the cache folder");
     }
     if (catalog != shipped) ExpectSizesAndHashesAsSent(catalog, *Json::Parse(text));
     return 0;

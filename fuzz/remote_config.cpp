@@ -46,7 +46,8 @@ constexpr const char* NumberKeys[] = {"snap_distance", "free_ticket_level"};
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // One run for all inputs: what an input leaves in force is the "before" of the next.
     static TestWorld world;
-    [[maybe_unused]] static const bool isSpawned = (SpawnClockManagers(), SpawnContentManagers(), SpawnAdServices(), true);
+    [[maybe_unused]] static const bool isSpawned =
+        (SpawnClockManagers(), SpawnContentManagers(), SpawnAdServices(), true);
 
     std::istringstream lines{std::string(Fuzz::Text(data, size))};
     std::vector<std::string> values;

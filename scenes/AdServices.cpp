@@ -13,13 +13,13 @@ namespace {
 // from the fourth level on, never closer than 30 s apart nor within 5 s of the start of a rewarded advert (so never
 // straight after a short one); an app-open advert on every launch but the first and on coming back to the game.
 constexpr InterstitialConfig ShippedInterstitialPolicy{.ShowOnWinEnableLevel = false,
-                                                        .EnableLevel = 3,
-                                                        .InterstitialCappingMin = 30,
-                                                        .InterstitialCappingMax = 90,
-                                                        .RewardedCapping = 5,
-                                                        .WinCount = 2,
-                                                        .LoseCount = 1,
-                                                        .BackHomeCount = 2};
+                                                       .EnableLevel = 3,
+                                                       .InterstitialCappingMin = 30,
+                                                       .InterstitialCappingMax = 90,
+                                                       .RewardedCapping = 5,
+                                                       .WinCount = 2,
+                                                       .LoseCount = 1,
+                                                       .BackHomeCount = 2};
 constexpr AppOpenConfig ShippedAppOpenPolicy{
     .ShowOnSwitch = true, .ShowOnOpen = AppOpenConfig::OnLaterOpens, .Capping = 30};
 

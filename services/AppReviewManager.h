@@ -13,8 +13,8 @@ public:
     static constexpr const char* Key = "Rate";
 
     // Set by the scene builder.
-    bool IsEnabled = true;    // the automatic request is allowed
-    int AcceptableRate = 4;   // the review popup's stars from which the store review is launched
+    bool IsEnabled = true;   // the automatic request is allowed
+    int AcceptableRate = 4;  // the review popup's stars from which the store review is launched
 
     // The automatic request, made once per install.
     void Review();

@@ -40,7 +40,8 @@ private:
         RecordSource source{T::FullName};
         if (!stored || !RecordReader(*stored, source).Read(static_cast<T&>(*this))) Init();
         // A refused member takes its default, and the next save would lose what was stored: keep it.
-        if (!source.Problems.empty()) source.Problems.back() += "; the stored text is kept as " + KeepAside(T::FullName);
+        if (!source.Problems.empty())
+            source.Problems.back() += "; the stored text is kept as " + KeepAside(T::FullName);
         Records::LogProblems(source);
         RegisterForSaving(T::FullName);
     }

@@ -8,7 +8,9 @@ void SkeletalAnimationEventHandlers::OnEnable() { Listen(animationPlayer, true);
 
 void SkeletalAnimationEventHandlers::OnDisable() { Listen(animationPlayer, false); }
 
-void SkeletalAnimationEventHandlers::OnSkeletonEvent(const AnimationEvent& event) { SkeletonEventConfig::RaiseFirst(eventConfigs, event); }
+void SkeletalAnimationEventHandlers::OnSkeletonEvent(const AnimationEvent& event) {
+    SkeletonEventConfig::RaiseFirst(eventConfigs, event);
+}
 
 void SkeletalGraphicEventHandler::Awake() { Listen(animationGraphic.Get(), true); }
 
@@ -18,7 +20,9 @@ void SkeletalGraphicEventHandlers::OnEnable() { Listen(animationGraphic, true); 
 
 void SkeletalGraphicEventHandlers::OnDisable() { Listen(animationGraphic, false); }
 
-void SkeletalGraphicEventHandlers::OnSkeletonEvent(const AnimationEvent& event) { SkeletonEventConfig::RaiseFirst(eventConfigs, event); }
+void SkeletalGraphicEventHandlers::OnSkeletonEvent(const AnimationEvent& event) {
+    SkeletonEventConfig::RaiseFirst(eventConfigs, event);
+}
 
 void SkeletalAnimationEventHandler::OnSkeletonEvent(const AnimationEvent& event) {
     if (event.Name == eventName) onEvent.Invoke();

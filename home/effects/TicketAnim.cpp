@@ -13,12 +13,13 @@ void TicketAnim::Play() {
     rotationTween = Tweens::LocalRotate(*rectTransform, {0, 0, 360}, 360 / rotationSpeed, RotateMode::Beyond360)
                         .SetEase(Ease::Linear)
                         .SetLoops(-1);
-    jump = Tweens::NewSequence()
-               .Append(Tweens::AnchorPos(*rectTransform, {start.x, start.y + jumpHeight}, upDuration)
-                           .SetEase(Ease::OutQuad))
-               .AppendInterval(pauseDuration)
-               .Append(Tweens::AnchorPos(*rectTransform, {start.x + jumpDistance, start.y}, fallDuration)
-                           .SetEase(Ease::InQuad))
-               .Join(Tweens::Fade(*image, 0, fadeDuration));
+    jump =
+        Tweens::NewSequence()
+            .Append(
+                Tweens::AnchorPos(*rectTransform, {start.x, start.y + jumpHeight}, upDuration).SetEase(Ease::OutQuad))
+            .AppendInterval(pauseDuration)
+            .Append(Tweens::AnchorPos(*rectTransform, {start.x + jumpDistance, start.y}, fallDuration)
+                        .SetEase(Ease::InQuad))
+            .Join(Tweens::Fade(*image, 0, fadeDuration));
     jump.OnComplete([spin = rotationTween] { spin.Kill(); });
 }

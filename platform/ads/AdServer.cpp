@@ -78,7 +78,8 @@ void AdServer::Present(AdFormat format) {
     const bool isRewarded = format == AdFormat::Rewarded;
     card = &TestAdvertCard::Open(isRewarded ? "Test rewarded advert" : "Test advert", isRewarded, script,
                                  [&callbacks](bool isRewardEarned) {
-                                     if (isRewardEarned) SdkQueue::Post([&callbacks] { callbacks.RewardReceived.Invoke(); });
+                                     if (isRewardEarned)
+                                         SdkQueue::Post([&callbacks] { callbacks.RewardReceived.Invoke(); });
                                      SdkQueue::Post([&callbacks] { callbacks.Hidden.Invoke(); });
                                  });
     callbacks.Displayed.Invoke();
@@ -133,9 +134,10 @@ float AdServer::BannerPixels() const {
 
 void AdServer::AskConsent(std::function<void(ConsentStatus)> onCompleted) {
     onConsent = std::move(onCompleted);
-    if (!consentCard) consentCard = &TestConsentCard::Open(script, [this](bool granted) {
-        AnswerConsent(granted ? ConsentStatus::Granted : ConsentStatus::Denied);
-    }, device.ConsentAnswer == ConsentStatus::Granted);
+    if (!consentCard)
+        consentCard = &TestConsentCard::Open(
+            script, [this](bool granted) { AnswerConsent(granted ? ConsentStatus::Granted : ConsentStatus::Denied); },
+            device.ConsentAnswer == ConsentStatus::Granted);
 }
 
 void AdServer::AnswerConsent(ConsentStatus answer) {

@@ -2,7 +2,6 @@
 
 #include "platform/engine.h"
 
-
 namespace BoardDecor {
 
 // Pins a world object to where an interface rectangle is seen by the main camera.

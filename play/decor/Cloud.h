@@ -2,7 +2,6 @@
 
 #include "platform/engine.h"
 
-
 namespace BoardDecor {
 
 // Drifts across and round again between -x and x, bobbing as it goes.

@@ -6,7 +6,6 @@
 #include "platform/tween.h"
 #include "platform/ui.h"
 
-
 namespace BoardDecor {
 
 // A speech bubble that answers a tap with a new look and, a moment later, a new text.

@@ -3,7 +3,6 @@
 #include "platform/animation.h"
 #include "platform/ui.h"
 
-
 namespace BoardDecor {
 
 // A heart that is liked and unliked in turn, taking the next tap once its animation has ended.

@@ -4,7 +4,6 @@
 
 #include "platform/render.h"
 
-
 namespace BoardDecor {
 
 // Shows one of its pictures, drawn at random, on a copy of its template renderer.

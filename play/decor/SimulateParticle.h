@@ -2,7 +2,6 @@
 
 #include "platform/particles.h"
 
-
 namespace BoardDecor {
 
 // Starts a particle effect as though it had been running for `simulationTime` already.

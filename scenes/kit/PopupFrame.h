@@ -36,7 +36,7 @@ struct PopupFrame {
 
     // Another open and close animation of the same kind, which also set the box at `boxPosition` as it opens.
     std::pair<Dravik::Toolkit::UIAnimator&, Dravik::Toolkit::UIAnimator&> AddAnimators(const std::string& prefix,
-                                                                                      Vector2 boxPosition) const;
+                                                                                       Vector2 boxPosition) const;
     // A red cross named "ButtonClose" on the box's top right corner.
     Button& AddCloseButton() const;
 };

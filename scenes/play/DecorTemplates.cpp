@@ -50,8 +50,8 @@ std::vector<AnimatorState> BubbleStates() {
     };
     return {
         {.Clip = {"Idle", 2.4f, {Track(Y, {{0, 0}, {1.2f, 8}, {2.4f, 0}})}}, .Loop = true},
-        pop("Comment", {Track(ScaleX, {{0, 1}, {0.15f, 1.25f}, {0.45f, 1}}),
-                        Track(ScaleY, {{0, 1}, {0.15f, 1.25f}, {0.45f, 1}})}),
+        pop("Comment",
+            {Track(ScaleX, {{0, 1}, {0.15f, 1.25f}, {0.45f, 1}}), Track(ScaleY, {{0, 1}, {0.15f, 1.25f}, {0.45f, 1}})}),
         pop("Comment1", {Track(Rotation, {{0, 0}, {0.1f, 12}, {0.25f, -10}, {0.45f, 0}})}),
         pop("Comment2", {Track(Y, {{0, 0}, {0.18f, 30}, {0.45f, 0}})}),
         pop("Comment3", {Track(ScaleX, {{0, 1}, {0.15f, 1.2f}, {0.3f, 0.92f}, {0.45f, 1}}),

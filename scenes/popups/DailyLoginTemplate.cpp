@@ -51,7 +51,8 @@ Day& AddCard(RectTransform& box, int index, const RewardSetConfig& set) {
     Image& glow = Kit::AddImage(card, Arts::Glow, Kit::Stretch(-30), Style::Gold);
     glow.GetTransform().SetAsFirstSibling();
     day.effectGo = &glow.Object();
-    day.dayText = &Kit::AddText(card, "Day", Kit::At({0, -40}, {220, 60}, Anchor::Top), Style::FontSize::Body, Style::SoftInk);
+    day.dayText =
+        &Kit::AddText(card, "Day", Kit::At({0, -40}, {220, 60}, Anchor::Top), Style::FontSize::Body, Style::SoftInk);
 
     const int count = static_cast<int>(set.RewardConfigs.size());
     for (int j = 0; j < count; ++j) {
@@ -82,16 +83,16 @@ void AddChoices(const PopupFrame& frame, PopupDailyLogin& popup) {
     oneMore.onClick.Add({&popup, &PopupDailyLogin::OnClickOneMore});
     popup.oneMoreGo = &oneMore.Object();
 
-    popup.countdownText =
-        &Kit::AddText(frame.Box, "Come back in {0}", Kit::At({30, 160}, {560, 100}, Anchor::Bottom), Style::FontSize::Title);
+    popup.countdownText = &Kit::AddText(frame.Box, "Come back in {0}", Kit::At({30, 160}, {560, 100}, Anchor::Bottom),
+                                        Style::FontSize::Title);
     popup.countdownText->SetWrap(false);
     popup.countdownText->Object().SetName("Countdown");
     Kit::AddImage(*popup.countdownText, Arts::Clock, Kit::At({-50, 0}, 84, Anchor::Left));
 }
 
 PopupDailyLogin& Build(Transform* parent) {
-    const PopupFrame frame =
-        Kit::AddPopupFrame(parent, {.Name = "PopupDailyLogin", .Title = "Daily Login", .Size = {Style::PopupWidth, 1420}});
+    const PopupFrame frame = Kit::AddPopupFrame(
+        parent, {.Name = "PopupDailyLogin", .Title = "Daily Login", .Size = {Style::PopupWidth, 1420}});
     auto& popup = frame.AddPopup<PopupDailyLogin>();
     popup.canvasGroup = frame.Root.Object().GetComponent<CanvasGroup>();
     frame.AddCloseButton().OnClick().Bind({&popup, &PopupDailyLogin::OnClickClose});

@@ -31,20 +31,23 @@ void AddNameField(RectTransform& box, PopupProfile& popup) {
     auto& field = well.Object().AddComponent<InputField>();
     Label& text = Kit::AddText(well, "", Kit::Stretch(40, 14, 40, 10), Style::FontSize::Button);
     field.SetTextLabel(&text);
-    field.SetPlaceholder(&Kit::AddText(well, "Your name", Kit::Stretch(40, 14, 40, 10), Style::FontSize::Button, Style::SoftInk));
+    field.SetPlaceholder(
+        &Kit::AddText(well, "Your name", Kit::Stretch(40, 14, 40, 10), Style::FontSize::Button, Style::SoftInk));
     field.OnEndEdit().Bind([&popup](const std::string&) { popup.OnEndEditName(); });
     popup.nameInputField = &field;
 }
 
 void AddGrid(RectTransform& box, PopupProfile& popup) {
     const int count = static_cast<int>(popup.avatarConfig->AvatarSprites.size());
-    RectTransform& grid = Kit::AddRect(box, "Avatars", Kit::At({0, GridY}, {CellStep * Columns, CellStep * 2}, Anchor::Top));
+    RectTransform& grid =
+        Kit::AddRect(box, "Avatars", Kit::At({0, GridY}, {CellStep * Columns, CellStep * 2}, Anchor::Top));
     for (int i = 0; i < count; ++i) {
         const int column = i % Columns;
         const int row = i / Columns;
         const Vector2 position{(static_cast<float>(column) - (Columns - 1) / 2.0f) * CellStep,
                                -static_cast<float>(row) * CellStep + CellStep / 2};
-        Button& cell = Kit::AddButton(grid, "Avatar" + std::to_string(i), Arts::ButtonCream, Kit::At(position, CellSize));
+        Button& cell =
+            Kit::AddButton(grid, "Avatar" + std::to_string(i), Arts::ButtonCream, Kit::At(position, CellSize));
         auto& avatar = cell.Object().AddComponent<Avatar>();
         avatar._transform = &cell.GetRectTransform();
         avatar.image = &Kit::AddImage(cell, Arts::Circle, Kit::At({0, 6}, CellSize - 34));
@@ -59,7 +62,8 @@ void AddGrid(RectTransform& box, PopupProfile& popup) {
 }
 
 PopupProfile& Build(Transform* parent) {
-    const PopupFrame frame = Kit::AddPopupFrame(parent, {.Name = "PopupProfile", .Title = "Profile", .Size = {Style::PopupWidth, BoxHeight}});
+    const PopupFrame frame = Kit::AddPopupFrame(
+        parent, {.Name = "PopupProfile", .Title = "Profile", .Size = {Style::PopupWidth, BoxHeight}});
     auto& popup = frame.AddPopup<PopupProfile>();
     popup.avatarConfig = AvatarArt();
     frame.AddCloseButton().OnClick().Bind({&popup, &PopupProfile::OnClickClose});

@@ -27,8 +27,7 @@ void AddStars(PopupReview& popup, Component& box) {
 }
 
 PopupReview& Build(Transform* parent) {
-    const PopupFrame frame =
-        Kit::AddPopupFrame(parent, {.Name = "PopupReview", .Title = "Rate Us", .Size = BoxSize});
+    const PopupFrame frame = Kit::AddPopupFrame(parent, {.Name = "PopupReview", .Title = "Rate Us", .Size = BoxSize});
     auto& popup = frame.AddPopup<PopupReview>();
     const auto [mrecOpen, mrecClose] = frame.AddAnimators("Mrec", BoxAboveMRec);
     popup.mrecOpenAnimator = &mrecOpen;

@@ -22,15 +22,16 @@ SettingToggle& AddSwitchRow(PopupSettings& popup, Component& column, const std::
     Kit::AddText(row, name, Kit::At({315, 0}, {290, 100}, Anchor::Left), Style::FontSize::Body + 4)
         .SetAlignment(Alignment::MiddleLeft);
 
-    Button& button = Kit::AddButton(row, "Button" + name, Arts::ButtonGreen, Kit::At({-130, 0}, SwitchSize, Anchor::Right));
+    Button& button =
+        Kit::AddButton(row, "Button" + name, Arts::ButtonGreen, Kit::At({-130, 0}, SwitchSize, Anchor::Right));
     button.OnClick().Bind({&popup, onClick});
     auto& toggle = button.Object().AddComponent<SettingToggle>();
     toggle.bgImage = button.Object().GetComponent<Image>();
     toggle.bgOnSprite = Kit::SpriteOf(Arts::ButtonGreen);
     toggle.bgOffSprite = Kit::SpriteOf(Arts::ButtonCream);
     toggle.onObj = &Kit::AddOutlinedText(button, "On", Kit::Stretch(10, 16, 10, 8)).Object();
-    toggle.offObj = &Kit::AddText(button, "Off", Kit::Stretch(10, 16, 10, 8), Style::FontSize::Button,
-                                  Style::SoftInk).Object();
+    toggle.offObj =
+        &Kit::AddText(button, "Off", Kit::Stretch(10, 16, 10, 8), Style::FontSize::Button, Style::SoftInk).Object();
     return toggle;
 }
 
@@ -46,8 +47,8 @@ LayoutGroup& AddPrivacyRow(PopupSettings& popup, Component& column) {
 }
 
 PopupSettings& Build(Transform* parent) {
-    const PopupFrame frame = Kit::AddPopupFrame(parent, {.Name = "PopupSettings", .Title = "Settings",
-                                                         .Size = {Style::PopupWidth, BoxHeight.x}});
+    const PopupFrame frame = Kit::AddPopupFrame(
+        parent, {.Name = "PopupSettings", .Title = "Settings", .Size = {Style::PopupWidth, BoxHeight.x}});
     auto& popup = frame.AddPopup<PopupSettings>();
     popup.boxTransform = &frame.Box;
     popup.boxHeight = BoxHeight;

@@ -22,7 +22,7 @@ constexpr float LabelRadius = 228;
 constexpr int LightCount = 16;
 constexpr float LightRadius = WheelSize / 2 + 8;
 constexpr float SpinLockSeconds = 2.25f;  // the turn and the pause before the show
-constexpr Color SegmentColors[] = {Style::Gold, Style::Pink, Style::Sky, Style::Green,
+constexpr Color SegmentColors[] = {Style::Gold,   Style::Pink,   Style::Sky,   Style::Green,
                                    Style::Orange, Style::Purple, Style::Peach, Style::Blue};
 
 // A point at `radius` from the centre, `degrees` clockwise from twelve o'clock.
@@ -35,7 +35,8 @@ Vector2 OnCircle(float degrees, float radius) {
 float SegmentDegrees(int segment) { return 360.0f * static_cast<float>(segment) / SpinManager::Pieces; }
 
 void AddWedge(RectTransform& wheel, int segment) {
-    Image& wedge = Kit::AddImage(wheel, Arts::Circle, Kit::Stretch(14), SegmentColors[segment % std::size(SegmentColors)]);
+    Image& wedge =
+        Kit::AddImage(wheel, Arts::Circle, Kit::Stretch(14), SegmentColors[segment % std::size(SegmentColors)]);
     wedge.SetType(ImageType::Filled);
     wedge.SetFillMethod(FillMethod::Clockwise);
     wedge.SetFillAmount(1.0f / SpinManager::Pieces);
@@ -46,7 +47,8 @@ void AddWedge(RectTransform& wheel, int segment) {
 // The prizes of a segment, one above the other, reading outwards.
 RewardSetUI& AddSegmentLabels(RectTransform& wheel, int segment, const RewardSetConfig& set) {
     const float degrees = SegmentDegrees(segment);
-    RectTransform& slot = Kit::AddRect(wheel, "Segment" + std::to_string(segment), Kit::At(OnCircle(degrees, LabelRadius), {170, 250}));
+    RectTransform& slot =
+        Kit::AddRect(wheel, "Segment" + std::to_string(segment), Kit::At(OnCircle(degrees, LabelRadius), {170, 250}));
     slot.SetLocalEulerAngles({0, 0, -degrees});
     auto& labels = slot.Object().AddComponent<RewardSetUI>();
     const auto count = static_cast<float>(set.RewardConfigs.size());
@@ -106,9 +108,11 @@ void AddSpinButtons(const PopupFrame& frame, PopupSpin& popup) {
     const Placement place = Kit::At({0, 150}, Style::WideButtonSize, Anchor::Bottom);
     popup.spinButtonFree = &Kit::AddTextButton(frame.Box, "ButtonSpinFree", "Spin", place);
     popup.spinButtonFree->OnClick().Bind({&popup, &PopupSpin::OnClickSpin});
-    popup.spinButtonAd = &Kit::AddPayButton(frame.Box, "ButtonSpinAd", "Spin again", place, {"spin_ad", "home_popup_spin"});
+    popup.spinButtonAd =
+        &Kit::AddPayButton(frame.Box, "ButtonSpinAd", "Spin again", place, {"spin_ad", "home_popup_spin"});
     popup.spinButtonAd->onClick.Add({&popup, &PopupSpin::OnClickSpinAd});
-    popup.desText = &Kit::AddText(frame.Box, "Clear levels for your next spin: {0}/{1}", Kit::At({0, 150}, {740, 130}, Anchor::Bottom));
+    popup.desText = &Kit::AddText(frame.Box, "Clear levels for your next spin: {0}/{1}",
+                                  Kit::At({0, 150}, {740, 130}, Anchor::Bottom));
 }
 
 // The turn locks the popup; the next spin brings back what the close animation took away during the show.
@@ -132,7 +136,8 @@ void AddSpinAnimators(const PopupFrame& frame, PopupSpin& popup, CanvasGroup& lo
 }
 
 PopupSpin& Build(Transform* parent) {
-    const PopupFrame frame = Kit::AddPopupFrame(parent, {.Name = "PopupSpin", .Title = "Lucky Spin", .Size = {Style::PopupWidth, 1240}});
+    const PopupFrame frame =
+        Kit::AddPopupFrame(parent, {.Name = "PopupSpin", .Title = "Lucky Spin", .Size = {Style::PopupWidth, 1240}});
     auto& popup = frame.AddPopup<PopupSpin>();
     auto& lock = *frame.Root.Object().GetComponent<CanvasGroup>();
     popup.canvasGroup = &lock;

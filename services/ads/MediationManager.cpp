@@ -290,8 +290,9 @@ bool MediationManager::IsInternetAvailable() const { return Reachability::IsReac
 
 void MediationManager::LogAdRevenue(const AdInfo& adInfo) {
     try {
-        const ImpressionData impression{adInfo.AdUnitIdentifier, adInfo.AdFormat,  adInfo.NetworkName,
-                                        adInfo.Placement,        adInfo.Revenue,   AdMediation::Configuration().CountryCode()};
+        const ImpressionData impression{adInfo.AdUnitIdentifier, adInfo.AdFormat,
+                                        adInfo.NetworkName,      adInfo.Placement,
+                                        adInfo.Revenue,          AdMediation::Configuration().CountryCode()};
         AnalyticsSink().LogAdRevenue(impression);
         AttributionSink().LogAdRevenue(impression);
     } catch (const std::exception& exception) {

@@ -356,7 +356,9 @@ TEST_F(BadInputTest, RoomsPastAnyPlausibleSize) {
          },
          "more than the 16 MB a room's file may have", Goal::HomeAfterLevel},
         {"a sticker's picture of 150,000 paths, each over the whole picture",
-         [](BadInputTest& test) { test.ServeRemoteFile("cheese.svg", FullSizeSvg(150'000, 600'001, 200, 150'000 - 1, 600'000)); },
+         [](BadInputTest& test) {
+             test.ServeRemoteFile("cheese.svg", FullSizeSvg(150'000, 600'001, 200, 150'000 - 1, 600'000));
+         },
          "An SVG picture is not drawn: it holds 150000 elements", Goal::LevelOnePlayable, true, 1,
          [](BadInputTest& test) {
              EXPECT_EQ(test.World().Logs().Count("cheese.svg' is missing"), 1);

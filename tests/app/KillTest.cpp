@@ -142,7 +142,7 @@ TEST(KillTest, FiftyKillsOfThePlayingGameLeaveOneWholeSaveEachTime) {
     for (int kill = 0; kill < Kills; ++kill) {
         SCOPED_TRACE("kill " + std::to_string(kill) + "; the child's log is " + log);
         // Short runs while bundles remain, to cut downloads short; now and then a longer one, to win a level.
-        const int milliseconds = kill % 5 == 4 ? moments.Range(4'000, 8'000)
+        const int milliseconds = kill % 5 == 4    ? moments.Range(4'000, 8'000)
                                  : missingBundles ? moments.Range(200, 1'500)
                                                   : moments.Range(200, 2'500);
         // A child that quits by itself has saved as a quit does; the same checks hold for that save.

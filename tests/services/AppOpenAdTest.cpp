@@ -63,11 +63,11 @@ TEST(AppOpenAds, ComingBackShowsOneOnlyWhenNothingElseIsOnScreenAndTheMediationH
         bool isFirstOpenBeforeMediation;
         bool isShown;
     };
-    for (const Case& c : {Case{"allowed", true, false, false, false, true},
-                          Case{"not on switching", false, false, false, false, false},
-                          Case{"over a rewarded advert", true, true, false, false, false},
-                          Case{"over the review sheet", true, false, true, false, false},
-                          Case{"first open, mediation not yet up", true, false, false, true, false}}) {
+    for (const Case& c :
+         {Case{"allowed", true, false, false, false, true}, Case{"not on switching", false, false, false, false, false},
+          Case{"over a rewarded advert", true, true, false, false, false},
+          Case{"over the review sheet", true, false, true, false, false},
+          Case{"first open, mediation not yet up", true, false, false, true, false}}) {
         SCOPED_TRACE(c.name);
         AppOpenWorld world({.ShowOnSwitch = c.showOnSwitch, .ShowOnOpen = 1}, c.isFirstOpenBeforeMediation);
         ASSERT_TRUE(world.AppOpen().IsAppOpenAdAvailable());
@@ -135,9 +135,8 @@ struct NoticeOrder : Component {
     std::vector<std::string> notices;
 
     void Awake() override {
-        AppStateEventNotifier::AppStateChanged().Add([this](AppState state) {
-            notices.push_back(state == AppState::Foreground ? "foreground" : "background");
-        });
+        AppStateEventNotifier::AppStateChanged().Add(
+            [this](AppState state) { notices.push_back(state == AppState::Foreground ? "foreground" : "background"); });
     }
     void OnApplicationPause(bool paused) override { notices.push_back(paused ? "pause" : "resume"); }
 };
@@ -157,8 +156,8 @@ TEST(AppOpenAds, ShowOnOpenOverTwoStartsOnOneDataFolder) {
         int shownAtFirst;
         int shownAtSecond;
     };
-    for (const Case& c : {Case{0, 0, 0}, Case{AppOpenConfig::OnFirstOpen, 1, 0},
-                          Case{AppOpenConfig::OnEveryOpen, 1, 1}, Case{AppOpenConfig::OnLaterOpens, 0, 1}}) {
+    for (const Case& c : {Case{0, 0, 0}, Case{AppOpenConfig::OnFirstOpen, 1, 0}, Case{AppOpenConfig::OnEveryOpen, 1, 1},
+                          Case{AppOpenConfig::OnLaterOpens, 0, 1}}) {
         GameWorld world;
         for (const int shown : {c.shownAtFirst, c.shownAtSecond}) {
             TestRemoteConfig::Script().Values["app_open_config"] = Format(R"({"ShowOnOpen":{0}})", c.showOnOpen);

@@ -74,10 +74,14 @@ TEST(AppReview, FailuresAreLoggedByName) {
         std::vector<std::string> calls;
         std::string error;
     };
-    for (const Case& c : {Case{ReviewErrorCode::ErrorRequestingFlow, ReviewErrorCode::NoError,
-                               {"RequestReviewFlow"}, "ErrorRequestingFlow"},
-                          Case{ReviewErrorCode::NoError, ReviewErrorCode::ErrorLaunchingFlow,
-                               {"RequestReviewFlow", "LaunchReviewFlow"}, "ErrorLaunchingFlow"}}) {
+    for (const Case& c : {Case{ReviewErrorCode::ErrorRequestingFlow,
+                               ReviewErrorCode::NoError,
+                               {"RequestReviewFlow"},
+                               "ErrorRequestingFlow"},
+                          Case{ReviewErrorCode::NoError,
+                               ReviewErrorCode::ErrorLaunchingFlow,
+                               {"RequestReviewFlow", "LaunchReviewFlow"},
+                               "ErrorLaunchingFlow"}}) {
         ReviewWorld world;
         TestReview::Script().RequestError = c.request;
         TestReview::Script().LaunchError = c.launch;

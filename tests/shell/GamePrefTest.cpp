@@ -31,10 +31,14 @@ TEST(GamePref, AStoredNumberOutsideItsRangeTakesItsDefaultAndTheTextIsKept) {
         int expected;
     };
     const Case cases[] = {
-        {"LevelIndex", "2147483647", &GamePref::LevelIndex, 0}, {"LevelIndex", "-1", &GamePref::LevelIndex, 0},
-        {"SelectedIndex", "-3", &GamePref::SelectedIndex, 0},   {"CheckpointIndex", "-2", &GamePref::CheckpointIndex, -1},
-        {"CoinCount", "-5", &GamePref::CoinCount, 0},           {"CoinCount", "2147483648", &GamePref::CoinCount, 0},
-        {"CoinCount", "78.5", &GamePref::CoinCount, 0},         {"HintCount", "-1", &GamePref::HintCount, 1},
+        {"LevelIndex", "2147483647", &GamePref::LevelIndex, 0},
+        {"LevelIndex", "-1", &GamePref::LevelIndex, 0},
+        {"SelectedIndex", "-3", &GamePref::SelectedIndex, 0},
+        {"CheckpointIndex", "-2", &GamePref::CheckpointIndex, -1},
+        {"CoinCount", "-5", &GamePref::CoinCount, 0},
+        {"CoinCount", "2147483648", &GamePref::CoinCount, 0},
+        {"CoinCount", "78.5", &GamePref::CoinCount, 0},
+        {"HintCount", "-1", &GamePref::HintCount, 1},
         {"AdsInterCount", "2147483647", &GamePref::AdsInterCount, 0},
     };
     TestWorld world;

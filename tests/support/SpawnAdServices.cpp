@@ -2,8 +2,8 @@
 
 #include "scenes/AdServices.h"
 #include "scenes/AddChild.h"
-#include "services/AppReviewManager.h"
 #include "services/AnalyticsManager.h"
+#include "services/AppReviewManager.h"
 #include "services/ads/AdsManager.h"
 #include "services/ads/MediationManager.h"
 #include "tests/support/TestWorld.h"

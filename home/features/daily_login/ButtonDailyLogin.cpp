@@ -20,18 +20,21 @@ void ButtonDailyLogin::UpdateUI() {
 }
 
 void ButtonDailyLogin::OnEnable() {
-    if (const auto manager = DailyLoginManager::Ins()) manager->OnNewDayUIUpdate.Add({this, &ButtonDailyLogin::UpdateUI});
+    if (const auto manager = DailyLoginManager::Ins())
+        manager->OnNewDayUIUpdate.Add({this, &ButtonDailyLogin::UpdateUI});
 }
 
 void ButtonDailyLogin::OnDisable() {
-    if (const auto manager = DailyLoginManager::Ins()) manager->OnNewDayUIUpdate.Remove({this, &ButtonDailyLogin::UpdateUI});
+    if (const auto manager = DailyLoginManager::Ins())
+        manager->OnNewDayUIUpdate.Remove({this, &ButtonDailyLogin::UpdateUI});
 }
 
 void ButtonDailyLogin::OpenPopup() {
     const Ref<PopupDailyLogin> popup = UIManager::Ins()->Open<PopupDailyLogin>();
-    if (popup) popup->OnClose([self = Ref(this)] {
-        if (self) self->UpdateUI();
-    });
+    if (popup)
+        popup->OnClose([self = Ref(this)] {
+            if (self) self->UpdateUI();
+        });
 }
 
 }  // namespace HomeFeatures::DailyLogin

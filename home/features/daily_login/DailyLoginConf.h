@@ -15,7 +15,7 @@ public:
     static constexpr int DayCount = 7;
     static constexpr int MaxRewardsPerDay = 3;  // a card has room for three labels
 
-    int EnableLevel = 0;                             // counts from 1
+    int EnableLevel = 0;                            // counts from 1
     std::vector<RewardSetConfig> RewardSetConfigs;  // by day card
 
     // What breaks the calendar; empty when nothing does.

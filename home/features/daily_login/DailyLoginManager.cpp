@@ -41,7 +41,8 @@ void DailyLoginManager::OnDailySuggestComplete() { DailyLoginPref::Ins().IsToday
 int DailyLoginManager::CollectIndex() const {
     const int index = DailyLoginPref::Ins().CollectIndex;
     if (index >= 0 && index < DailyLoginConf::DayCount) return index;
-    Log::Warning(Format("The stored login card {0} is not one of the {1}; card 0 is shown", index, DailyLoginConf::DayCount));
+    Log::Warning(
+        Format("The stored login card {0} is not one of the {1}; card 0 is shown", index, DailyLoginConf::DayCount));
     return 0;
 }
 

@@ -58,7 +58,8 @@ void PopupDailyLogin::UpdateUI1() {
 }
 
 void PopupDailyLogin::UpdateUI2() {
-    if (todayCollectIndex < std::ssize(days)) days[todayCollectIndex]->Highlight(DailyLoginPref::Ins().TodayCollectState == 0);
+    if (todayCollectIndex < std::ssize(days))
+        days[todayCollectIndex]->Highlight(DailyLoginPref::Ins().TodayCollectState == 0);
 }
 
 void PopupDailyLogin::OnClickClaim() { Collect(1, "free"); }
@@ -83,7 +84,8 @@ void PopupDailyLogin::Countdown() {
 Routine PopupDailyLogin::CountdownRoutine() {
     for (;;) {
         const DateTime now = Times::Ins()->Now();
-        countdownText->SetText(Format(countdownFormat, TimeSpanExtensions::ToString_DH_HMS(now.Date().AddDays(1) - now)));
+        countdownText->SetText(
+            Format(countdownFormat, TimeSpanExtensions::ToString_DH_HMS(now.Date().AddDays(1) - now)));
         co_await WaitFor::Seconds(CountdownInterval);
     }
 }

@@ -21,9 +21,7 @@ constexpr int DaysPerWeek = 7;
 std::string NameOf(RewardType type) { return EnumExtensions::GetDescription(type); }
 
 // value + amount, no higher than top, for any stored value and tuned amount.
-int HeldAt(int value, int amount, int top) {
-    return static_cast<int>(std::min<int64_t>(int64_t{value} + amount, top));
-}
+int HeldAt(int value, int amount, int top) { return static_cast<int>(std::min<int64_t>(int64_t{value} + amount, top)); }
 
 }  // namespace
 

@@ -29,9 +29,8 @@ void DailyQuestTab::UpdateUI() {
     xpBar->UpdateUI();
     // A row of a quest that is not configured is hidden: it must neither touch the record nor take a place.
     std::vector<QuestUI*> shown;
-    std::copy_if(quests.begin(), quests.end(), std::back_inserter(shown), [](const QuestUI* row) {
-        return row->IsConfigured();
-    });
+    std::copy_if(quests.begin(), quests.end(), std::back_inserter(shown),
+                 [](const QuestUI* row) { return row->IsConfigured(); });
     for (QuestUI* row : shown) row->UpdateUI();
     for (QuestUI* row : shown) {
         if (row->State() == QuestState::Claimed) row->GetTransform().SetAsLastSibling();

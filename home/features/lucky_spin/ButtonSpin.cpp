@@ -26,9 +26,10 @@ void ButtonSpin::UpdateUI() {
 
 void ButtonSpin::OnClick() {
     const Ref<PopupSpin> popup = UIManager::Ins()->Open<PopupSpin>();
-    if (popup) popup->OnClose([self = Ref(this)] {
-        if (self) self->UpdateUI();
-    });
+    if (popup)
+        popup->OnClose([self = Ref(this)] {
+            if (self) self->UpdateUI();
+        });
 }
 
 }  // namespace HomeFeatures::LuckySpin

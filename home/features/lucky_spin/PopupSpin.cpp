@@ -76,7 +76,8 @@ Routine PopupSpin::SpinRoutine(std::string claimType) {
     // Input is held by the raycasts, since the animators give the group's interactable back when they end.
     canvasGroup->SetBlocksRaycasts(false);
     const auto& sets = SpinConf::Ins().RewardSetConfigs;
-    const std::vector<RewardConfig> rewards = group < std::ssize(sets) ? sets[group].RewardConfigs : std::vector<RewardConfig>{};
+    const std::vector<RewardConfig> rewards =
+        group < std::ssize(sets) ? sets[group].RewardConfigs : std::vector<RewardConfig>{};
     CanvasHome::Ins()->CollectRewardAnimation(rewards, [self = Ref(this)] {
         // A frame later, so that a show that ends at once still comes after the close animation it interrupts.
         if (!self) return;

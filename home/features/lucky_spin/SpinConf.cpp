@@ -17,7 +17,8 @@ std::string SpinConf::Problem(int pieces) const {
     const auto isBadSet = [](const RewardSetConfig& set) {
         return set.RewardConfigs.empty() || std::ssize(set.RewardConfigs) > MaxRewardsPerSet;
     };
-    if (std::ranges::any_of(RewardSetConfigs, isBadSet)) return Format("a reward set without 1 to {0} rewards", MaxRewardsPerSet);
+    if (std::ranges::any_of(RewardSetConfigs, isBadSet))
+        return Format("a reward set without 1 to {0} rewards", MaxRewardsPerSet);
     if (LevelsPerSpin < 1) return Format("{0} levels per spin", LevelsPerSpin);
     return {};
 }

@@ -18,7 +18,8 @@ void SpinManager::Awake() {
     SingletonComponent::Awake();
     const std::string problem = SpinConf::Ins().Problem(Pieces);
     isConfValid = problem.empty();
-    if (!isConfValid) Log::Error(std::string(SpinConf::FullName) + " is broken, so the lucky spin stays locked: " + problem);
+    if (!isConfValid)
+        Log::Error(std::string(SpinConf::FullName) + " is broken, so the lucky spin stays locked: " + problem);
 }
 
 bool SpinManager::IsEnabled() const {

@@ -10,9 +10,10 @@ void ProfileHome::Refresh() { avatarImage->SetSprite(avatarConfig->MainSprite(Pr
 
 void ProfileHome::OnClick() {
     const Ref<PopupProfile> popup = UIManager::Ins()->Open<PopupProfile>();
-    if (popup) popup->OnClose([self = Ref(this)] {
-        if (self) self->Refresh();
-    });
+    if (popup)
+        popup->OnClose([self = Ref(this)] {
+            if (self) self->Refresh();
+        });
 }
 
 }  // namespace HomeFeatures::Profile

@@ -105,12 +105,14 @@ SDL_Vertex Sdl::Interpolate(const SDL_Vertex* quad, float across, float down) {
     const auto channel = [&](Uint8 SDL_Color::*part) {
         return static_cast<Uint8>(blend([&](const SDL_Vertex& v) { return static_cast<float>(v.color.*part); }) + 0.5f);
     };
-    const auto sameColor = [&](const SDL_Vertex& v) { return std::memcmp(&v.color, &quad[0].color, sizeof v.color) == 0; };
+    const auto sameColor = [&](const SDL_Vertex& v) {
+        return std::memcmp(&v.color, &quad[0].color, sizeof v.color) == 0;
+    };
     // Most quads are of one colour, which blending would give back exactly.
-    const SDL_Color color = std::all_of(quad + 1, quad + 4, sameColor)
-                                ? quad[0].color
-                                : SDL_Color{channel(&SDL_Color::r), channel(&SDL_Color::g), channel(&SDL_Color::b),
-                                            channel(&SDL_Color::a)};
+    const SDL_Color color =
+        std::all_of(quad + 1, quad + 4, sameColor)
+            ? quad[0].color
+            : SDL_Color{channel(&SDL_Color::r), channel(&SDL_Color::g), channel(&SDL_Color::b), channel(&SDL_Color::a)};
     return {{blend([](const SDL_Vertex& v) { return v.position.x; }),
              blend([](const SDL_Vertex& v) { return v.position.y; })},
             color,

@@ -64,7 +64,8 @@ protected:
 
     static std::vector<std::string> ShownButtons(const PopupDailyLogin& popup) {
         std::vector<std::string> shown;
-        for (const SceneObject* go : {popup.claimGo, popup.claimX2Go, popup.oneMoreGo, &popup.countdownText->Object()}) {
+        for (const SceneObject* go :
+             {popup.claimGo, popup.claimX2Go, popup.oneMoreGo, &popup.countdownText->Object()}) {
             if (go->ActiveInHierarchy()) shown.push_back(go->Name());
         }
         return shown;
@@ -130,16 +131,19 @@ TEST_F(DailyLoginTest, ADoubleClaimPaysTwiceAndFloatsTheConfiguredAmounts) {
     EXPECT_EQ(raised[EventId::ChangeHintCount], 0);
     EXPECT_THAT(FloatingTexts(), UnorderedElementsAre("+100 Coins", "+1 Hint"));
     world.Step();
-    EXPECT_THAT(EventLinesNamed(world.DataFolder(), {"coins_earn", "booster_earn"}),
-                ElementsAre(testing::HasSubstr("placement:text=home_popup_daily_login claim_type:text=ad value:int64=200"),
-                            testing::HasSubstr("placement:text=home_popup_daily_login booster_name:text=hint "
-                                               "claim_type:text=ad value:int64=2")));
+    EXPECT_THAT(
+        EventLinesNamed(world.DataFolder(), {"coins_earn", "booster_earn"}),
+        ElementsAre(testing::HasSubstr("placement:text=home_popup_daily_login claim_type:text=ad value:int64=200"),
+                    testing::HasSubstr("placement:text=home_popup_daily_login booster_name:text=hint "
+                                       "claim_type:text=ad value:int64=2")));
     EXPECT_EQ(Pref().TodayCollectState, 2);
     EXPECT_EQ(Pref().CollectIndex, 3);
 }
 
 TEST_F(DailyLoginTest, TheCardMovesOnAfterADayThatGaveSomethingAndWrapsAfterTheSeventh) {
-    struct Case { int index, state, nextIndex; };
+    struct Case {
+        int index, state, nextIndex;
+    };
     LaunchUnlocked();
     for (const Case c : {Case{0, 0, 0}, Case{0, 1, 1}, Case{4, 2, 4}, Case{6, 1, 0}}) {
         Pref().CollectIndex = c.index;

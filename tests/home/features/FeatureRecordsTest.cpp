@@ -46,7 +46,10 @@ TEST(FeatureRecords, TheWheelsListsMustTieTogether) {
     SpawnRecordManagers();
     const LuckySpin::SpinConf shipped = LuckySpin::SpinConf::Ins();
     EXPECT_EQ(shipped.Problem(LuckySpin::SpinManager::Pieces), "");
-    struct Case { const char* expected; std::function<void(LuckySpin::SpinConf&)> breakIt; };
+    struct Case {
+        const char* expected;
+        std::function<void(LuckySpin::SpinConf&)> breakIt;
+    };
     const Case cases[] = {
         {"0 reward sets for 8 segments", [](auto& conf) { conf.RewardSetConfigs.clear(); }},
         {"9 reward sets for 8 segments", [](auto& conf) { conf.RewardSetConfigs.resize(9, conf.RewardSetConfigs[0]); }},
@@ -75,7 +78,8 @@ TEST(FeatureRecords, ABrokenTuningIsReportedOnceAtStartAndKeepsItsFeatureIdle) {
     EXPECT_FALSE(LuckySpin::SpinManager::Ins()->IsEnabled());
     EXPECT_FALSE(DailyLogin::DailyLoginManager::Ins()->IsEnabled());
     EXPECT_FALSE(DailyLogin::DailyLoginManager::Ins()->IsDailySuggest());
-    EXPECT_THAT(world.Logs().Errors(),
-                ElementsAre(HasSubstr("SpinConf is broken, so the lucky spin stays locked: 0 weights for 6 reward sets"),
-                            HasSubstr("DailyLoginConf is broken, so the daily login stays hidden: 6 reward sets for 7 days")));
+    EXPECT_THAT(
+        world.Logs().Errors(),
+        ElementsAre(HasSubstr("SpinConf is broken, so the lucky spin stays locked: 0 weights for 6 reward sets"),
+                    HasSubstr("DailyLoginConf is broken, so the daily login stays hidden: 6 reward sets for 7 days")));
 }

@@ -115,7 +115,10 @@ TEST_F(LuckySpinTest, AFreshPlayerSpinsTheFreeSpinThenOnePaidSpinThenSeesTheProg
 TEST_F(LuckySpinTest, EarnedSpinsAreUsedBeforeTheFreeOneAndResetTheWholeCount) {
     LaunchUnlocked(1, 7);
     PopupSpin& popup = OpenFromHome();
-    struct Case { int levelCount, freeSpins; PopupSpin::State next; };
+    struct Case {
+        int levelCount, freeSpins;
+        PopupSpin::State next;
+    };
     for (const Case expected : {Case{0, 1, PopupSpin::State::FreeSpin}, Case{0, 0, PopupSpin::State::AdSpin}}) {
         PopupPlayer::Press(world, popup, "ButtonSpinFree");
         StepThroughSpin(popup);
@@ -166,7 +169,8 @@ TEST_F(LuckySpinTest, TheWheelTurnsTwoSecondsInOutCubicThroughFiveTurnsAndPaysSi
     EXPECT_EQ(GamePref::Ins().CoinCount, 40);
     EXPECT_EQ(SpinPref::Ins().FreeSpinCount, 0);
     using HomeFeatures::DailyQuest::QuestType;
-    EXPECT_EQ(HomeFeatures::DailyQuest::DailyQuestPref::Ins().QuestDataDict.GetValueOrDefault(QuestType::Spin).Current, 1);
+    EXPECT_EQ(HomeFeatures::DailyQuest::DailyQuestPref::Ins().QuestDataDict.GetValueOrDefault(QuestType::Spin).Current,
+              1);
 }
 
 TEST(LuckySpin, TheFirstSpinCanBeFixedAndLaterOnesDrawByWeight) {
@@ -190,7 +194,10 @@ TEST(LuckySpin, WinsCountFromTheUnlockLevelOnAndTheButtonIsLockedBefore) {
     GameWorld world;
     world.LaunchToHome(1);
     SpinConf::Ins().EnableLevel = 3;
-    struct Case { int levelIndex; int counted; };
+    struct Case {
+        int levelIndex;
+        int counted;
+    };
     for (const Case c : {Case{0, 0}, Case{1, 0}, Case{2, 1}, Case{7, 1}}) {
         GamePref::Ins().LevelIndex = c.levelIndex;
         SpinPref::Ins().LevelCount = 0;
@@ -217,8 +224,11 @@ TEST_F(LuckySpinTest, OnlyCoinsHintsAndTicketsArePaidAndWithoutTheirEvents) {
     world.LaunchToHome(1, [](GamePref& player) { player.CoinCount = player.HintCount = player.TicketCount = 0; });
     CountEvents();
     world.Logs().Clear();
-    SpinManager::Ins()->CollectRewardSet({{RewardType::Coin, 30}, {RewardType::QuestXP, 5}, {RewardType::Booster1, 2},
-                                          {RewardType::Ticket, 1}, {RewardType::FreeSpin, 1}});
+    SpinManager::Ins()->CollectRewardSet({{RewardType::Coin, 30},
+                                          {RewardType::QuestXP, 5},
+                                          {RewardType::Booster1, 2},
+                                          {RewardType::Ticket, 1},
+                                          {RewardType::FreeSpin, 1}});
     const GamePref& player = GamePref::Ins();
     EXPECT_EQ(player.CoinCount, 30);
     EXPECT_EQ(player.HintCount, 2);

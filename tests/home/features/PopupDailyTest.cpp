@@ -296,8 +296,8 @@ TEST_F(PopupDailyTest, TheXPBarGivesEachTierAnEqualShareAndMapsItOntoItsMarkers)
         int tierInProgress;
     };
     // The shipped track: 100, 250, 450 and 700.
-    for (const Case& c : {Case{0, 0, 100}, Case{50, 0.125f, 100}, Case{175, 0.375f, 250}, Case{450, 0.75f, 700},
-                          Case{700, 1, 100}}) {
+    for (const Case& c :
+         {Case{0, 0, 100}, Case{50, 0.125f, 100}, Case{175, 0.375f, 250}, Case{450, 0.75f, 700}, Case{700, 1, 100}}) {
         EXPECT_FLOAT_EQ(bar.GetProgress(c.xp), c.progress) << c.xp;
         EXPECT_EQ(bar.GetConfig(c.xp).XPMilestone, c.tierInProgress) << c.xp;
     }

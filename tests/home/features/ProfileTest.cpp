@@ -83,7 +83,8 @@ TEST_F(ProfileTest, TheChosenCellsTickAndTheGridStayClearOfTheNameField) {
         const std::string& cellName = cell->Object().Name();
         world.Pointer().Click(cell->Object());
         for (const Image* part : popup.selectTransform->Object().GetComponentsInChildren<Image>())
-            EXPECT_TRUE(UILayout::AreApart(part->GetRectTransform(), name)) << part->Object().Name() << " on " << cellName;
+            EXPECT_TRUE(UILayout::AreApart(part->GetRectTransform(), name))
+                << part->Object().Name() << " on " << cellName;
         EXPECT_TRUE(UILayout::AreApart(cell->transform(), name)) << cellName;
     }
 }

@@ -4,8 +4,8 @@
 #include <map>
 
 #include "home/CanvasHome.h"
-#include "home/features/daily_login/DailyLoginPref.h"
 #include "home/effects/PlayParticles.h"
+#include "home/features/daily_login/DailyLoginPref.h"
 #include "home/map/LTStep.h"
 #include "home/map/LTSticker.h"
 #include "home/map/LTStickerOption.h"

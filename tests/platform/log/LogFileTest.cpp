@@ -29,8 +29,9 @@ TEST(LogFile, KeepsEveryLineAsWrittenWhileStderrShowsOnlyFromItsLevelUp) {
     };
     for (const Case c : {Case{LogLevel::Warning, "[warning] <color=orange>far</color>\n[error] lost\n"},
                          Case{LogLevel::Error, "[error] lost\n"},
-                         Case{LogLevel::Info, "[info] <b>placed</b>\n[warning] <color=orange>far</color>\n"
-                                              "[error] lost\n"}}) {
+                         Case{LogLevel::Info,
+                              "[info] <b>placed</b>\n[warning] <color=orange>far</color>\n"
+                              "[error] lost\n"}}) {
         Files::Remove(path);
         Log::SetConsoleLevel(c.lowest);
         testing::internal::CaptureStderr();

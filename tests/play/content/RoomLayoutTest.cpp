@@ -66,7 +66,9 @@ Rect ScreenRectOf(const Sticker& sticker) {
     const Rect bounds = sticker.GetSprite()->Bounds();
     const Vector2 scale = transform.LossyScale().XY();
     const auto onScreen = [&](Vector2 corner) {
-        return Camera::Main()->WorldToScreenPoint(transform.Position() + Vector3(Vector2::Scale(corner, scale), 0)).XY();
+        return Camera::Main()
+            ->WorldToScreenPoint(transform.Position() + Vector3(Vector2::Scale(corner, scale), 0))
+            .XY();
     };
     return Rect::FromMinMax(onScreen(bounds.Min()), onScreen(bounds.Max()));
 }

@@ -2,14 +2,14 @@
 
 #include <cmath>
 
+#include "platform/particles.h"
+#include "platform/random.h"
 #include "play/decor/Anchor.h"
 #include "play/decor/Cloud.h"
 #include "play/decor/Comment.h"
 #include "play/decor/Like.h"
 #include "play/decor/PagerCurlDemo.h"
 #include "play/decor/SimulateParticle.h"
-#include "platform/particles.h"
-#include "platform/random.h"
 #include "scenes/kit.h"
 #include "shell/CameraManager.h"
 #include "tests/support/PointerDriver.h"

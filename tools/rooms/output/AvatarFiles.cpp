@@ -23,8 +23,8 @@ struct Portrait {
 
 std::vector<Portrait> Portraits() {
     return {
-        {SittingCat(Orange), Butter},  {Dog(Wood, Walnut), Sky}, {Rabbit(White), Rose}, {Fox(), Mint},
-        {Owl(Walnut), Lilac},          {Penguin(Red), Blue},     {Frog(), Sand},        {Pig(), Teal},
+        {SittingCat(Orange), Butter}, {Dog(Wood, Walnut), Sky}, {Rabbit(White), Rose}, {Fox(), Mint},
+        {Owl(Walnut), Lilac},         {Penguin(Red), Blue},     {Frog(), Sand},        {Pig(), Teal},
     };
 }
 

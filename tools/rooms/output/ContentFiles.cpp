@@ -111,20 +111,20 @@ Json Rewards(std::initializer_list<Json> rewards) {
 
 // Six prizes on eight segments; the first spin wins the big coin pot.
 Json SpinConf() {
-    const Json sets = Json::array({Rewards({Reward(Coin, 50)}), Rewards({Reward(Hint, 1)}), Rewards({Reward(Coin, 100)}),
-                                   Rewards({Reward(Ticket, 1)}), Rewards({Reward(Hint, 2)}), Rewards({Reward(Coin, 300)})});
-    return {{"EnableLevel", 3},        {"RewardSetConfigs", sets}, {"Probabilities", {30, 25, 20, 10, 10, 5}},
+    const Json sets =
+        Json::array({Rewards({Reward(Coin, 50)}), Rewards({Reward(Hint, 1)}), Rewards({Reward(Coin, 100)}),
+                     Rewards({Reward(Ticket, 1)}), Rewards({Reward(Hint, 2)}), Rewards({Reward(Coin, 300)})});
+    return {{"EnableLevel", 3},         {"RewardSetConfigs", sets}, {"Probabilities", {30, 25, 20, 10, 10, 5}},
             {"IsFirstSpinFixed", true}, {"FirstSpinFixedIndex", 5}, {"LevelsPerSpin", 3}};
 }
 
 // A week that grows, with a ticket midweek and a big last day.
 Json DailyLoginConf() {
-    const Json days = Json::array({Rewards({Reward(Coin, 50)}), Rewards({Reward(Coin, 80), Reward(Hint, 1)}),
-                                   Rewards({Reward(Coin, 100), Reward(Hint, 1)}),
-                                   Rewards({Reward(Ticket, 1), Reward(Coin, 100)}),
-                                   Rewards({Reward(Coin, 150), Reward(Hint, 2)}),
-                                   Rewards({Reward(Coin, 200), Reward(Ticket, 1)}),
-                                   Rewards({Reward(Coin, 300), Reward(Hint, 2), Reward(Ticket, 2)})});
+    const Json days =
+        Json::array({Rewards({Reward(Coin, 50)}), Rewards({Reward(Coin, 80), Reward(Hint, 1)}),
+                     Rewards({Reward(Coin, 100), Reward(Hint, 1)}), Rewards({Reward(Ticket, 1), Reward(Coin, 100)}),
+                     Rewards({Reward(Coin, 150), Reward(Hint, 2)}), Rewards({Reward(Coin, 200), Reward(Ticket, 1)}),
+                     Rewards({Reward(Coin, 300), Reward(Hint, 2), Reward(Ticket, 2)})});
     return {{"EnableLevel", 2}, {"RewardSetConfigs", days}};
 }
 

@@ -54,6 +54,7 @@ RoomPlan Garden() {
                 {"frog", Frog(), {196, 110}},
             },
         },
-        {{"far_cloud", Cloud().Scaled(0.7), {-440, 1050}, "Cloud"}, {"far_cloud", Cloud().Scaled(0.7), {450, 1010}, "Cloud"}},
+        {{"far_cloud", Cloud().Scaled(0.7), {-440, 1050}, "Cloud"},
+         {"far_cloud", Cloud().Scaled(0.7), {450, 1010}, "Cloud"}},
     };
 }
