@@ -10,6 +10,7 @@ packages=(
     libgl1 libegl1 libgl1-mesa-dri xvfb xauth
     libbox2d-dev
     libgtest-dev libgmock-dev libbenchmark-dev
+    clang-format
     "$@"
 )
 
