@@ -15,7 +15,7 @@ struct TargetView {
     float PixelsPerUnit = 1;
 };
 
-// The painter over an SDL renderer. This is the one place where y up becomes y down.
+// The painter over an SDL renderer, where the drawing of y up becomes SDL's y down.
 class SdlPainter final : public Painter {
 public:
     SdlPainter(SDL_Renderer* renderer, bool sharpenInBackground);
