@@ -11,16 +11,18 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The name of the path below the folder, as the path spells it.
-std::optional<std::string_view> NameBelow(std::string_view folder, std::string_view path) {
-    if (folder.empty() || !path.starts_with(folder) || path.substr(folder.size(), 1) != "/") return std::nullopt;
-    return path.substr(folder.size() + 1);
+// The name of the path below the folder, however either spells its steps.
+std::optional<std::string> NameBelow(const std::string& folder, const std::string& path) {
+    if (folder.empty()) return std::nullopt;
+    const std::string base = fs::path(folder).lexically_normal(), whole = fs::path(path).lexically_normal();
+    if (!whole.starts_with(base) || base.ends_with('/') || whole.substr(base.size(), 1) != "/") return std::nullopt;
+    return whole.substr(base.size() + 1);
 }
 
 }  // namespace
 
 std::optional<std::string> Files::Read(const std::string& path) {
-    if (const std::optional<std::string_view> name = NameBelow(Application::DataFolder(), path)) {
+    if (const std::optional<std::string> name = NameBelow(Application::DataFolder(), path)) {
         const std::optional<OwnFolder> data = OwnFolder::Open(Application::DataFolder());
         return data ? data->Read(*name, OwnFolder::Wrong::Refuse) : std::nullopt;
     }

@@ -99,7 +99,9 @@ TEST(Files, AReadFollowsLinksOnlyOutsideTheDataFolderAndNeverOpensAFifo) {
         {world.DataFolder() + "/cache/bundles/linked/room.json", std::nullopt},
         {bundle + "/fifo.json", std::nullopt},
         {bundle + "/folder.json", std::nullopt},
-        {bundle + "/../kitchen/room.json", std::nullopt},
+        {bundle + "/../kitchen/room.json", "{}"},
+        {bundle + "/../kitchen/link.json", std::nullopt},
+        {world.DataFolder() + "/cache/../cache/bundles/linked/room.json", std::nullopt},
     };
     for (const auto& [path, read] : cases) EXPECT_EQ(Files::Read(path), read) << path;
     EXPECT_TRUE(std::filesystem::is_symlink(bundle + "/link.json")) << "a read sets nothing aside";
