@@ -215,13 +215,13 @@ void PreferenceStore::RewriteClean(std::unique_ptr<SqliteDatabase> foreign, cons
         if (!folder) throw std::runtime_error("its folder cannot be opened");
         folder->Remove(draft);
         {
-            SqliteDatabase clean(linkFreeFolder + "/" + draft, SqliteDatabase::Access::Write, bounds);
+            const std::unique_ptr<SqliteDatabase> clean = Connect(draft);
             // The draft is renamed into place whole, or removed: it needs no journal of its own.
-            clean.Run("PRAGMA journal_mode = OFF");
-            clean.Run(OwnTable);
+            clean->Run("PRAGMA journal_mode = OFF");
+            clean->Run(OwnTable);
             std::set<std::string> keys;
             for (const auto& [key, value] : values) keys.insert(key);
-            Commit(clean, keys);
+            Commit(*clean, keys);
         }
         // The old file must hold everything before a second name keeps it, and a log left beside it would be read into
         // the clean one.

@@ -42,6 +42,7 @@ public:
 
 private:
     bool OwnsItsFiles();
+    // A connection to a file of the store's folder, within the store's bounds.
     std::unique_ptr<SqliteDatabase> Connect(const std::string& file) const;
     void Use(std::unique_ptr<SqliteDatabase> opened);
     void Open();

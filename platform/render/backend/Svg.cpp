@@ -10,25 +10,15 @@
 
 #include "platform/render/backend/Sdl.h"
 #include "platform/render/backend/SvgCost.h"
+#include "platform/render/backend/SvgText.h"
 #include "platform/text.h"
 
 namespace {
+using SvgText::Attribute;
+using SvgText::NumberCount;
+using SvgText::RootTag;
+
 constexpr float LargestSide = 16384;
-
-std::string_view RootTag(std::string_view svg) {
-    const auto start = svg.find("<svg");
-    return start == svg.npos ? "" : svg.substr(start, svg.find('>', start) - start);
-}
-
-std::string_view Attribute(std::string_view tag, std::string_view name) {
-    for (auto at = tag.find(name); at != tag.npos; at = tag.find(name, at + 1)) {
-        const auto quote = tag.find_first_not_of("= \t\r\n", at + name.size());
-        if (quote == tag.npos || (tag[quote] != '"' && tag[quote] != '\'')) continue;
-        if (!std::isspace(static_cast<unsigned char>(tag[at - 1]))) continue;
-        return tag.substr(quote + 1, tag.find(tag[quote], quote + 1) - quote - 1);
-    }
-    return {};
-}
 
 // Empty unless the text is only numbers of pixels.
 std::vector<float> Numbers(std::string_view text) {
@@ -52,27 +42,6 @@ std::size_t ElementCount(std::string_view svg) {
     return count;
 }
 
-// Every number of the text as the drawing reads them, where ".5.5" is two; an exponent counts as a number of its own.
-std::size_t NumberCount(std::string_view svg) {
-    const auto isDigit = [&](std::size_t at) {
-        return at < svg.size() && std::isdigit(static_cast<unsigned char>(svg[at]));
-    };
-    std::size_t count = 0;
-    for (std::size_t at = 0; at < svg.size();) {
-        if (!isDigit(at) && !(svg[at] == '.' && isDigit(at + 1))) {
-            ++at;
-            continue;
-        }
-        ++count;
-        bool hasPoint = false;
-        while (isDigit(at) || (at < svg.size() && svg[at] == '.' && !hasPoint)) {
-            if (svg[at] == '.') hasPoint = true;
-            ++at;
-        }
-    }
-    return count;
-}
-
 std::optional<Vector2> Checked(float width, float height) {
     if (width > 0 && height > 0 && std::max(width, height) <= LargestSide) return Vector2{width, height};
     return std::nullopt;
@@ -81,9 +50,10 @@ std::optional<Vector2> Checked(float width, float height) {
 
 std::optional<Vector2> Svg::ReadSize(std::string_view svg) {
     const std::string_view tag = RootTag(svg);
-    const auto width = Numbers(Attribute(tag, "width")), height = Numbers(Attribute(tag, "height"));
+    const auto width = Numbers(Attribute(tag, "width").value_or("")),
+               height = Numbers(Attribute(tag, "height").value_or(""));
     if (width.size() == 1 && height.size() == 1) return Checked(width[0], height[0]);
-    const auto box = Numbers(Attribute(tag, "viewBox"));
+    const auto box = Numbers(Attribute(tag, "viewBox").value_or(""));
     return box.size() == 4 ? Checked(box[2], box[3]) : std::nullopt;
 }
 

@@ -9,7 +9,13 @@
 #include <utility>
 #include <vector>
 
+#include "platform/render/backend/SvgText.h"
+
 namespace {
+
+using SvgText::Attribute;
+using SvgText::NumberCount;
+using SvgText::RootTag;
 
 struct Box {
     double left = 0, top = 0, right = 0, bottom = 0;
@@ -45,20 +51,6 @@ struct Affine {
         return moved;
     }
 };
-
-// The value of an attribute of the tag, or nothing when it has none.
-std::optional<std::string_view> Attribute(std::string_view tag, std::string_view name) {
-    for (auto at = tag.find(name); at != tag.npos; at = tag.find(name, at + 1)) {
-        if (at == 0 || !std::isspace(static_cast<unsigned char>(tag[at - 1]))) continue;
-        auto next = tag.find_first_not_of(" \t\r\n", at + name.size());
-        if (next == tag.npos || tag[next] != '=') continue;
-        next = tag.find_first_not_of(" \t\r\n", next + 1);
-        if (next == tag.npos || (tag[next] != '"' && tag[next] != '\'')) continue;
-        const auto end = tag.find(tag[next], next + 1);
-        return tag.substr(next + 1, end == tag.npos ? tag.npos : end - next - 1);
-    }
-    return std::nullopt;
-}
 
 // Reads the numbers of a list or an outline as a drawing would, where "1.5.5" is two and "-1-2" too.
 class Numbers {
@@ -248,9 +240,8 @@ double WidestStroke(std::string_view svg) {
 
 // What the picture shows: its view box, or else the square of its width and height from the origin.
 std::optional<Box> ViewOf(std::string_view svg) {
-    const auto root = svg.find("<svg");
-    if (root == svg.npos) return std::nullopt;
-    const std::string_view tag = svg.substr(root, svg.find('>', root) - root);
+    const std::string_view tag = RootTag(svg);
+    if (tag.empty()) return std::nullopt;
     Numbers box(Attribute(tag, "viewBox").value_or(""));
     std::optional<double> left = box.Next(), top = box.Next(), width = box.Next(), height = box.Next();
     if (!left || !top || !width || !height) {
@@ -261,17 +252,6 @@ std::optional<Box> ViewOf(std::string_view svg) {
     Box view;
     view.Add(*left, *top), view.Add(*left + *width, *top + *height);
     return view;
-}
-
-// The points of an element whose outline cannot be followed: every two numbers of its tag.
-int PointsOf(std::string_view tag) {
-    int numbers = 0;
-    for (std::size_t at = 0; at < tag.size(); ++at) {
-        const bool starts = std::isdigit(static_cast<unsigned char>(tag[at])) &&
-                            (at == 0 || !std::isdigit(static_cast<unsigned char>(tag[at - 1])));
-        numbers += starts;
-    }
-    return (numbers + 1) / 2;
 }
 
 // Where the tag that begins at `at` ends, at its '>' outside any quotes.
@@ -380,7 +360,8 @@ SvgCost SvgCost::Of(std::string_view svg) {
         const auto [area, height] =
             place && bounds ? SharesOfView(place->Of(Widened(*bounds, reach)), *view) : std::pair(1.0, 1.0);
         cost.PaintedArea += area;
-        cost.OutlineSpan += height * static_cast<double>(bounds ? bounds->points : PointsOf(tag));
+        // An outline that cannot be followed has every two numbers of its tag for points.
+        cost.OutlineSpan += height * static_cast<double>(bounds ? bounds->points : (NumberCount(tag) + 1) / 2);
     }
     return cost;
 }

@@ -4,12 +4,23 @@
 
 #include <string>
 
+namespace {
+
+// Elements of a 100 x 100 picture, and the figure they cost.
+struct Case {
+    const char* elements;
+    double cost;
+};
+
+SvgCost CostOf(const char* elements) {
+    return SvgCost::Of(std::string("<svg width='100' height='100'>") + elements + "</svg>");
+}
+
+}  // namespace
+
 // In pictures' worth of a 100 x 100 picture, each element's bounds widened by half a stroke of 1 unless said.
 TEST(SvgCost, CountsWhatEachElementCoversOfThePicture) {
-    const struct {
-        const char* elements;
-        double painted;
-    } cases[] = {
+    const Case cases[] = {
         {"<rect width='100' height='100'/>", 1},
         {"<rect x='-500' y='-500' width='1000' height='1000'/><circle cx='50' cy='50' r='500'/>", 2},
         {"<rect x='25' y='25' width='50' height='50'/>", 0.26},
@@ -26,18 +37,12 @@ TEST(SvgCost, CountsWhatEachElementCoversOfThePicture) {
         {"<!-- <rect width='100' height='100'/> --><g fill='red'></g>", 0},
         {"<circle cx='50' cy='50' r='0' stroke-width='40'/>", 0.16},
     };
-    for (const auto& c : cases) {
-        const std::string svg = std::string("<svg width='100' height='100'>") + c.elements + "</svg>";
-        EXPECT_NEAR(SvgCost::Of(svg).PaintedArea, c.painted, 0.005) << c.elements;
-    }
+    for (const Case& c : cases) EXPECT_NEAR(CostOf(c.elements).PaintedArea, c.cost, 0.005) << c.elements;
 }
 
 // Points times the share of the picture's height that their outline spans.
 TEST(SvgCost, CountsThePointsOfEachOutlineByTheRowsItSpans) {
-    const struct {
-        const char* elements;
-        double span;
-    } cases[] = {
+    const Case cases[] = {
         {"<path d='M0 0L100 0L100 100L0 100Z'/>", 4},
         {"<path d='M0 0L10 100L20 0L30 100L40 0'/><path d='M0 0L100 0'/>", 5 + 2 * 0.01},
         {"<path d='M0 0C0 50 100 50 100 100'/>", 4},
@@ -46,8 +51,5 @@ TEST(SvgCost, CountsThePointsOfEachOutlineByTheRowsItSpans) {
         {"<g transform='scale(1 0.5)'><path d='M0 0L0 100L1 0'/></g>", 3 * 0.5025},
         {"<path d='M0 0L0 100L?'/>", 2},
     };
-    for (const auto& c : cases) {
-        const std::string svg = std::string("<svg width='100' height='100'>") + c.elements + "</svg>";
-        EXPECT_NEAR(SvgCost::Of(svg).OutlineSpan, c.span, 0.02) << c.elements;
-    }
+    for (const Case& c : cases) EXPECT_NEAR(CostOf(c.elements).OutlineSpan, c.cost, 0.02) << c.elements;
 }
